@@ -1,0 +1,537 @@
+"""Turns a picture description (.pic file) into SVG, in the program's one art style.
+
+A .pic file is plain text, one setting per line, '#' starts a comment:
+
+    template: signet            # signet (ring face), finger (ring on a finger), skin (tattoo on skin), paper
+    shape: square               # signet/finger: square, rhombus, shield, circle, oval, rect, octagon
+    layer: fill ink             # layers are drawn in order inside the field, see LAYERS below
+    layer: band diag paper w=0.22
+    layer: motif game:crown paper size=0.5 at=0.5,0.32
+
+Colours: ink (black on paper, blue-black on skin), paper (white on paper, bare skin
+on skin), grey (hatched ink on paper, a thinner wash of ink on skin).
+Coordinates (at=x,y) are fractions of the field: 0,0 is its top-left, 1,1 its bottom-right.
+Motifs come from motifs/*.json (see motifs/README.md): 'game:NAME' are silhouettes copied
+from the CC BY 3.0 game-icons set (credited in CREDITS.md), 'own:NAME' are our own.
+
+The templates, and how the style follows from them, are described in STYLE.md.
+"""
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MOTIF_DIR = os.path.join(HERE, 'motifs')
+
+INK_PAPER = '#141414'
+INK_SKIN = '#1e2a3c'
+SKIN_LIGHT = '#f0cfb2'
+SKIN_MID = '#e2b493'
+SKIN_DARK = '#c99574'
+
+
+class DrawError(Exception):
+    pass
+
+
+_motifs = None
+
+
+def motifs():
+    global _motifs
+    if _motifs is None:
+        _motifs = {}
+        for name in sorted(os.listdir(MOTIF_DIR)):
+            if name.endswith('.json'):
+                prefix = name[:-5]
+                with open(os.path.join(MOTIF_DIR, name), encoding='utf-8') as f:
+                    for k, v in json.load(f)['icons'].items():
+                        _motifs[f'{prefix}:{k}'] = v
+    return _motifs
+
+
+def parse_pic(text):
+    """Returns a list of (key, value) pairs in file order."""
+    out = []
+    for no, raw in enumerate(text.split('\n'), 1):
+        line = raw.split('#', 1)[0].strip()
+        if not line:
+            continue
+        key, sep, value = line.partition(':')
+        if not sep:
+            raise DrawError(f'line {no}: expected "key: value"')
+        out.append((key.strip(), value.strip()))
+    return out
+
+
+def _get(spec, key, default=None):
+    vals = [v for k, v in spec if k == key]
+    return vals[-1] if vals else default
+
+
+def _num(v):
+    return f'{v:.2f}'.rstrip('0').rstrip('.')
+
+
+class Canvas:
+    """Collects SVG pieces for one picture; knows the medium (paper or skin)."""
+
+    def __init__(self, w, h, medium, seed=1):
+        self.w, self.h, self.medium, self.seed = w, h, medium, seed
+        self.defs, self.body = [], []
+        self._ids = 0
+
+    def uid(self, base):
+        self._ids += 1
+        return f'{base}{self._ids}'
+
+    def paint(self, name):
+        """A fill for colour name. On paper grey is hatching; on skin the layers are drawn
+        into a luminance mask (ink white, bare skin black, grey a half-strength wash) through
+        which the ink is laid on the skin."""
+        if name not in ('ink', 'paper', 'grey'):
+            raise DrawError(f'unknown colour {name!r} (ink, paper, grey)')
+        if self.medium == 'skin':
+            return {'ink': '#ffffff', 'paper': '#000000', 'grey': '#6e6e6e'}[name]
+        if name == 'grey':
+            return f'url(#{self.hatch()})'
+        return {'ink': INK_PAPER, 'paper': '#ffffff'}[name]
+
+    def opacity(self, name):
+        return 1
+
+    _hatch = None
+
+    def hatch(self):
+        if not self._hatch:
+            self._hatch = 'hatch'
+            self.defs.append(
+                '<pattern id="hatch" width="2.6" height="2.6" patternUnits="userSpaceOnUse" '
+                'patternTransform="rotate(45)"><rect width="2.6" height="2.6" fill="#fff"/>'
+                f'<rect width="1.05" height="2.6" fill="{INK_PAPER}"/></pattern>')
+        return self._hatch
+
+    def svg(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                f'width="{self.w}" height="{self.h}" viewBox="0 0 {self.w} {self.h}">\n'
+                f'<defs>{"".join(self.defs)}</defs>\n' + '\n'.join(self.body) + '\n</svg>\n')
+
+
+# ---------------------------------------------------------------- shapes
+
+def shape_path(shape, x, y, w, h):
+    """SVG path data of a signet shape filling the box x,y,w,h."""
+    r = x + w
+    b = y + h
+    cx = x + w / 2
+    cy = y + h / 2
+    n = _num
+    if shape in ('square', 'rect'):
+        return f'M{n(x)} {n(y)}H{n(r)}V{n(b)}H{n(x)}Z'
+    if shape == 'rhombus':
+        return f'M{n(cx)} {n(y)}L{n(r)} {n(cy)}L{n(cx)} {n(b)}L{n(x)} {n(cy)}Z'
+    if shape == 'shield':
+        return (f'M{n(x)} {n(y)}H{n(r)}V{n(y + h * 0.5)}'
+                f'C{n(r)} {n(y + h * 0.8)} {n(cx + w * 0.2)} {n(y + h * 0.9)} {n(cx)} {n(b)}'
+                f'C{n(cx - w * 0.2)} {n(y + h * 0.9)} {n(x)} {n(y + h * 0.8)} {n(x)} {n(y + h * 0.5)}Z')
+    if shape in ('circle', 'oval'):
+        return (f'M{n(x)} {n(cy)}A{n(w / 2)} {n(h / 2)} 0 1 0 {n(r)} {n(cy)}'
+                f'A{n(w / 2)} {n(h / 2)} 0 1 0 {n(x)} {n(cy)}Z')
+    if shape == 'octagon':
+        k = 0.29
+        return (f'M{n(x + w * k)} {n(y)}H{n(r - w * k)}L{n(r)} {n(y + h * k)}V{n(b - h * k)}'
+                f'L{n(r - w * k)} {n(b)}H{n(x + w * k)}L{n(x)} {n(b - h * k)}V{n(y + h * k)}Z')
+    if shape == 'heart':
+        return (f'M{n(cx)} {n(b)}C{n(x - w * 0.05)} {n(y + h * 0.55)} {n(x)} {n(y + h * 0.05)} {n(cx - w * 0.25)} {n(y + h * 0.05)}'
+                f'C{n(cx - w * 0.08)} {n(y + h * 0.05)} {n(cx)} {n(y + h * 0.2)} {n(cx)} {n(y + h * 0.28)}'
+                f'C{n(cx)} {n(y + h * 0.2)} {n(cx + w * 0.08)} {n(y + h * 0.05)} {n(cx + w * 0.25)} {n(y + h * 0.05)}'
+                f'C{n(r)} {n(y + h * 0.05)} {n(r + w * 0.05)} {n(y + h * 0.55)} {n(cx)} {n(b)}Z')
+    raise DrawError(f'unknown shape {shape!r}')
+
+
+# ---------------------------------------------------------------- layers
+
+def _kv(tokens):
+    pos, kv = [], {}
+    for t in tokens:
+        if '=' in t:
+            k, v = t.split('=', 1)
+            kv[k] = v
+        else:
+            pos.append(t)
+    return pos, kv
+
+
+def _pt(s):
+    a, b = s.split(',')
+    return float(a), float(b)
+
+
+def layer_svg(cv, layer, fx, fy, fw, fh):
+    """SVG for one layer line drawn into the field box fx,fy,fw,fh."""
+    tokens = layer.split()
+    if not tokens:
+        raise DrawError('empty layer')
+    kind, rest = tokens[0], tokens[1:]
+    pos, kv = _kv(rest)
+    X = lambda u: fx + u * fw  # noqa: E731
+    Y = lambda v: fy + v * fh  # noqa: E731
+    n = _num
+
+    def col(i=0, default='ink'):
+        c = pos[i] if len(pos) > i else kv.get('colour', default)
+        return c
+
+    def fill_attr(c):
+        o = cv.opacity(c)
+        return f'fill="{cv.paint(c)}"' + (f' fill-opacity="{o}"' if o != 1 else '')
+
+    if kind == 'fill':
+        c = col()
+        return f'<rect x="{n(fx - 1)}" y="{n(fy - 1)}" width="{n(fw + 2)}" height="{n(fh + 2)}" {fill_attr(c)}/>'
+    if kind == 'half':                      # half top|bottom|left|right|tl|tr|bl|br COLOUR
+        side, c = pos[0], col(1)
+        pts = {
+            'top': [(0, 0), (1, 0), (1, .5), (0, .5)], 'bottom': [(0, .5), (1, .5), (1, 1), (0, 1)],
+            'left': [(0, 0), (.5, 0), (.5, 1), (0, 1)], 'right': [(.5, 0), (1, 0), (1, 1), (.5, 1)],
+            'tl': [(0, 0), (1, 0), (0, 1)], 'br': [(1, 0), (1, 1), (0, 1)],
+            'tr': [(0, 0), (1, 0), (1, 1)], 'bl': [(0, 0), (1, 1), (0, 1)],
+        }[side]
+        d = 'M' + 'L'.join(f'{n(X(a) if a not in (0, 1) else fx - 1 + a * (fw + 2))} '
+                           f'{n(Y(b) if b not in (0, 1) else fy - 1 + b * (fh + 2))}' for a, b in pts) + 'Z'
+        return f'<path d="{d}" {fill_attr(c)}/>'
+    if kind == 'band':                      # band h|v|diag|anti COLOUR w=0.2 at=0.5
+        way, c = pos[0], col(1)
+        bw = float(kv.get('w', 0.2))
+        at = float(kv.get('at', 0.5))
+        if way == 'h':
+            return f'<rect x="{n(fx - 1)}" y="{n(Y(at - bw / 2))}" width="{n(fw + 2)}" height="{n(bw * fh)}" {fill_attr(c)}/>'
+        if way == 'v':
+            return f'<rect x="{n(X(at - bw / 2))}" y="{n(fy - 1)}" width="{n(bw * fw)}" height="{n(fh + 2)}" {fill_attr(c)}/>'
+        ang = 45 if way == 'diag' else -45
+        L = (fw + fh) * 1.5
+        cx, cy = X(at), Y(at) if way == 'diag' else Y(1 - at)
+        return (f'<rect x="{n(cx - L / 2)}" y="{n(cy - bw * min(fw, fh) / 2)}" width="{n(L)}" height="{n(bw * min(fw, fh))}" '
+                f'transform="rotate({ang} {n(cx)} {n(cy)})" {fill_attr(c)}/>')
+    if kind == 'cross':                     # cross COLOUR w=0.2 at=0.5,0.5  (straight cross across the field)
+        c = col()
+        bw = float(kv.get('w', 0.2))
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        return (layer_svg(cv, f'band h {c} w={bw} at={ay}', fx, fy, fw, fh) +
+                layer_svg(cv, f'band v {c} w={bw} at={ax}', fx, fy, fw, fh))
+    if kind == 'saltire':
+        c = col()
+        bw = kv.get('w', '0.2')
+        return (layer_svg(cv, f'band diag {c} w={bw}', fx, fy, fw, fh) +
+                layer_svg(cv, f'band anti {c} w={bw}', fx, fy, fw, fh))
+    if kind == 'checker':                   # checker N COLOUR
+        k = int(pos[0])
+        c = col(1)
+        out = []
+        for i in range(k):
+            for j in range(k):
+                if (i + j) % 2 == 0:
+                    out.append(f'<rect x="{n(X(i / k))}" y="{n(Y(j / k))}" width="{n(fw / k + .02)}" height="{n(fh / k + .02)}" {fill_attr(c)}/>')
+        return ''.join(out)
+    if kind == 'stripes':                   # stripes h|v|diag N COLOUR
+        way, k, c = pos[0], int(pos[1]), col(2)
+        out = []
+        for i in range(k):
+            at = (i + 0.5) / k
+            out.append(layer_svg(cv, f'band {way} {c} w={0.5 / k} at={at}', fx, fy, fw, fh))
+        return ''.join(out)
+    if kind == 'rays':                      # rays N COLOUR at=x,y w=0.5 (share of each sector inked) from=deg to=deg
+        k, c = int(pos[0]), col(1)
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        share = float(kv.get('w', 0.5))
+        a0, a1 = float(kv.get('from', 0)), float(kv.get('to', 360))
+        cx, cy = X(ax), Y(ay)
+        R = (fw + fh) * 1.5
+        out = []
+        step = (a1 - a0) / k
+        for i in range(k):
+            s = math.radians(a0 + i * step - 90 + step * (1 - share) / 2)
+            e = s + math.radians(step * share)
+            out.append(f'M{n(cx)} {n(cy)}L{n(cx + R * math.cos(s))} {n(cy + R * math.sin(s))}'
+                       f'L{n(cx + R * math.cos(e))} {n(cy + R * math.sin(e))}Z')
+        return f'<path d="{"".join(out)}" {fill_attr(c)}/>'
+    if kind in ('dot', 'ring', 'box', 'diamond', 'tri'):   # dot COLOUR at=x,y r=0.1 / ring ... t=0.03
+        c = col()
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        r = float(kv.get('r', 0.1)) * min(fw, fh)
+        cx, cy = X(ax), Y(ay)
+        if kind == 'dot':
+            return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" {fill_attr(c)}/>'
+        if kind == 'ring':
+            t = float(kv.get('t', 0.04)) * min(fw, fh)
+            return (f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="none" stroke="{cv.paint(c)}" '
+                    f'stroke-width="{n(t)}" stroke-opacity="{cv.opacity(c)}"/>')
+        if kind == 'box':
+            return f'<rect x="{n(cx - r)}" y="{n(cy - r)}" width="{n(2 * r)}" height="{n(2 * r)}" {fill_attr(c)}/>'
+        if kind == 'diamond':
+            return f'<path d="M{n(cx)} {n(cy - r)}L{n(cx + r)} {n(cy)}L{n(cx)} {n(cy + r)}L{n(cx - r)} {n(cy)}Z" {fill_attr(c)}/>'
+        return f'<path d="M{n(cx)} {n(cy - r)}L{n(cx + r * .87)} {n(cy + r / 2)}L{n(cx - r * .87)} {n(cy + r / 2)}Z" {fill_attr(c)}/>'
+    if kind == 'frame':                     # frame COLOUR t=0.06 inset=0.08 shape=square
+        c = col()
+        t = float(kv.get('t', 0.06)) * min(fw, fh)
+        ins = float(kv.get('inset', 0.08))
+        shp = kv.get('shape', 'square')
+        d = shape_path(shp, X(ins), Y(ins), fw * (1 - 2 * ins), fh * (1 - 2 * ins))
+        return (f'<path d="{d}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
+                f'stroke-opacity="{cv.opacity(c)}" stroke-linejoin="round"/>')
+    if kind == 'shape':                     # shape NAME COLOUR at=x,y size=0.5 [h=0.5]
+        shp, c = pos[0], col(1)
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        sw = float(kv.get('size', 0.5))
+        sh = float(kv.get('h', sw))
+        d = shape_path(shp, X(ax - sw / 2), Y(ay - sh / 2), sw * fw, sh * fh)
+        return f'<path d="{d}" {fill_attr(c)}/>'
+    if kind == 'line':                      # line COLOUR from=x,y to=x,y t=0.04
+        c = col()
+        x1, y1 = _pt(kv['from'])
+        x2, y2 = _pt(kv['to'])
+        t = float(kv.get('t', 0.04)) * min(fw, fh)
+        return (f'<line x1="{n(X(x1))}" y1="{n(Y(y1))}" x2="{n(X(x2))}" y2="{n(Y(y2))}" stroke="{cv.paint(c)}" '
+                f'stroke-opacity="{cv.opacity(c)}" stroke-width="{n(t)}" stroke-linecap="round"/>')
+    if kind == 'path':                      # path COLOUR d=... (in field units 0..100) [stroke=0.04]
+        c = col()
+        d = kv['d'].replace('_', ' ')
+        k = min(fw, fh) / 100
+        tr = f'translate({n(fx + (fw - 100 * k) / 2)} {n(fy + (fh - 100 * k) / 2)}) scale({k:.4f})'
+        if 'stroke' in kv:
+            t = float(kv['stroke']) * 100
+            return (f'<path d="{d}" transform="{tr}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
+                    f'stroke-linecap="round" stroke-linejoin="round" stroke-opacity="{cv.opacity(c)}"/>')
+        return f'<path d="{d}" transform="{tr}" {fill_attr(c)}/>'
+    if kind == 'motif':                     # motif NAME COLOUR size=0.6 at=x,y rot=deg flip outline=0.02
+        name = pos[0]
+        c = col(1)
+        if name not in motifs():
+            raise DrawError(f'unknown motif {name!r}')
+        body = motifs()[name]
+        size = float(kv.get('size', 0.7))
+        sx = float(kv.get('w', size)) * fw
+        sy = float(kv.get('h', size)) * fh
+        s = min(sx, sy)
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        cx, cy = X(ax), Y(ay)
+        flip = -1 if 'flip' in pos else 1
+        if 'flip' in pos:
+            pos.remove('flip')
+        rot = float(kv.get('rot', 0))
+        sc_x = sx / 512 if 'w' in kv and 'h' in kv else s / 512
+        sc_y = sy / 512 if 'w' in kv and 'h' in kv else s / 512
+        tr = (f'translate({n(cx)} {n(cy)}) rotate({n(rot)}) scale({flip * sc_x:.5f} {sc_y:.5f}) translate(-256 -256)')
+        paint = cv.paint(c)
+        o = cv.opacity(c)
+        out = f'<g transform="{tr}" color="{paint if not paint.startswith("url") else INK_PAPER}" fill-opacity="{o}"'
+        if paint.startswith('url'):
+            out += f' fill="{paint}"'
+            body = body.replace('fill="currentColor"', f'fill="{paint}"')
+        out += f'>{body}</g>'
+        if 'outline' in kv:                 # an ink outline round a light motif
+            t = float(kv['outline']) * 512 / (s / min(fw, fh)) / 1
+            oc = cv.paint(kv.get('oc', 'ink'))
+            line = body.replace('fill="currentColor"', f'fill="none" stroke="{oc}" stroke-width="{n(t * min(fw, fh) / 512)}" stroke-linejoin="round"')
+            out = (f'<g transform="{tr}">{line}</g>') + out
+        return out
+    raise DrawError(f'unknown layer kind {kind!r}')
+
+
+def draw_layers(cv, spec, fx, fy, fw, fh):
+    return ''.join(layer_svg(cv, v, fx, fy, fw, fh) for k, v in spec if k == 'layer')
+
+
+# ---------------------------------------------------------------- templates
+
+def _seed(spec):
+    return int(_get(spec, 'seed', '1'))
+
+
+def ink_filter(cv, strength=1.0):
+    """Softens ink as a photographed tattoo: ragged edges, slight bleed, blur."""
+    fid = cv.uid('ink')
+    s = cv.seed
+    cv.defs.append(
+        f'<filter id="{fid}" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">'
+        f'<feTurbulence type="fractalNoise" baseFrequency="0.55" numOctaves="2" seed="{s}" result="n"/>'
+        f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{_num(1.6 * strength)}" xChannelSelector="R" yChannelSelector="G" result="d"/>'
+        f'<feGaussianBlur in="d" stdDeviation="{_num(0.55 * strength)}" result="b"/>'
+        f'<feGaussianBlur in="d" stdDeviation="{_num(1.6 * strength)}" result="bleed"/>'
+        f'<feComponentTransfer in="bleed" result="bleed2"><feFuncA type="linear" slope="0.35"/></feComponentTransfer>'
+        f'<feMerge><feMergeNode in="bleed2"/><feMergeNode in="b"/></feMerge></filter>')
+    return fid
+
+
+def skin_ground(cv, x=0, y=0, w=None, h=None, tone=0):
+    """A patch of skin: a soft gradient with pores and a little unevenness."""
+    w = cv.w if w is None else w
+    h = cv.h if h is None else h
+    gid = cv.uid('skin')
+    tid = cv.uid('tex')
+    light, mid, dark = SKIN_LIGHT, SKIN_MID, SKIN_DARK
+    cv.defs.append(
+        f'<radialGradient id="{gid}" cx="0.42" cy="0.38" r="0.8">'
+        f'<stop offset="0" stop-color="{light}"/><stop offset="0.6" stop-color="{mid}"/>'
+        f'<stop offset="1" stop-color="{dark}"/></radialGradient>'
+        f'<filter id="{tid}" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">'
+        f'<feTurbulence type="fractalNoise" baseFrequency="0.9" numOctaves="3" seed="{cv.seed + 7}" result="n"/>'
+        f'<feColorMatrix in="n" type="matrix" values="0 0 0 0 0.45  0 0 0 0 0.25  0 0 0 0 0.15  0 0 0 -1.1 0.62" result="p"/>'
+        f'<feComposite in="p" in2="SourceGraphic" operator="in"/></filter>')
+    n = _num
+    return (f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" fill="url(#{gid})"/>'
+            f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" fill="#000" filter="url(#{tid})" opacity="0.35"/>')
+
+
+def t_paper(spec, w, h, model):
+    cv = Canvas(w, h, 'paper', _seed(spec))
+    cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
+    m = float(_get(spec, 'margin', '0.04'))
+    cv.body.append(draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)))
+    return cv.svg()
+
+
+def _signet_plate(cv, spec, x, y, s_w, s_h, line):
+    """A signet face with a bevelled rim: the design is clipped to the inner face."""
+    shape = _get(spec, 'shape', 'square')
+    n = _num
+    rim = max(1.6, min(s_w, s_h) * 0.07)
+    outer = shape_path(shape, x, y, s_w, s_h)
+    inner = shape_path(shape, x + rim, y + rim, s_w - 2 * rim, s_h - 2 * rim)
+    clip = cv.uid('face')
+    cv.defs.append(f'<clipPath id="{clip}"><path d="{inner}"/></clipPath>')
+    parts = [
+        f'<path d="{outer}" fill="#fff" stroke="{INK_PAPER}" stroke-width="{n(line * 1.25)}" stroke-linejoin="round"/>',
+        # the rim's lower right half is hatched: light comes from the top left
+        f'<path d="{outer}" fill="url(#{cv.hatch()})" fill-opacity="0.55" clip-path="url(#{clip}rim)"/>',
+        f'<g clip-path="url(#{clip})"><path d="{inner}" fill="#fff"/>'
+        + draw_layers(cv, spec, x + rim, y + rim, s_w - 2 * rim, s_h - 2 * rim) + '</g>',
+        f'<path d="{inner}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 0.8)}" stroke-linejoin="round"/>',
+    ]
+    # clip for the hatched rim: the part of the rim below the diagonal
+    cv.defs.append(
+        f'<clipPath id="{clip}rim"><path d="M{n(x + s_w + 2)} {n(y - 2)}L{n(x - 2)} {n(y + s_h + 2)}H{n(x + s_w + 2)}Z'
+        f'"/></clipPath>')
+    return ''.join(parts)
+
+
+def t_signet(spec, w, h, model):
+    """A finger ring seen from the front: the shank as a band, the signet plate on it."""
+    cv = Canvas(w, h, 'paper', _seed(spec))
+    n = _num
+    line = max(1.0, min(w, h) / 60)
+    size = float(_get(spec, 'size', '0.74'))
+    aspect = float(_get(spec, 'aspect', '1'))
+    s_h = min(h, w) * size
+    s_w = s_h * aspect
+    if s_w > w * 0.9:
+        s_w = w * 0.9
+    x = (w - s_w) / 2
+    y = (h - s_h) / 2 - h * 0.04
+    cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
+    # the shank: an ellipse band behind the plate, seen a little from above
+    bcx, bcy = w / 2, y + s_h * 0.62
+    rx, ry = w * 0.47, h * 0.27
+    bw = max(2.4, h * 0.06)
+    cv.body.append(
+        f'<ellipse cx="{n(bcx)}" cy="{n(bcy)}" rx="{n(rx)}" ry="{n(ry)}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line)}"/>'
+        f'<ellipse cx="{n(bcx)}" cy="{n(bcy)}" rx="{n(rx - bw)}" ry="{n(ry - bw * 0.8)}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 0.7)}"/>'
+        # shading on the lower inside of the band
+        f'<path d="M{n(bcx - rx + bw / 2)} {n(bcy)}A{n(rx - bw / 2)} {n(ry - bw * 0.4)} 0 0 0 {n(bcx + rx - bw / 2)} {n(bcy)}" '
+        f'fill="none" stroke="url(#{cv.hatch()})" stroke-width="{n(bw * 0.8)}"/>')
+    # the plate casts a short shadow down-right
+    off = max(1.2, s_h * 0.05)
+    cv.body.append(f'<path d="{shape_path(_get(spec, "shape", "square"), x + off, y + off, s_w, s_h)}" fill="url(#{cv.hatch()})"/>')
+    cv.body.append(_signet_plate(cv, spec, x, y, s_w, s_h, line))
+    return cv.svg()
+
+
+def t_finger(spec, w, h, model):
+    """A finger segment, upright, with the ring design tattooed across it."""
+    cv = Canvas(w, h, 'paper', _seed(spec))
+    n = _num
+    line = 1.0
+    fw = min(w - 6, 46) * float(_get(spec, 'finger', '1'))
+    x0 = (w - fw) / 2
+    x1 = x0 + fw
+    cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
+    # finger outline: slightly waisted between the knuckles
+    wa = fw * 0.05
+    cv.body.append(
+        f'<path d="M{n(x0)} 0C{n(x0 + wa)} {n(h * .35)} {n(x0 + wa)} {n(h * .65)} {n(x0)} {n(h)}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 1.2)}"/>'
+        f'<path d="M{n(x1)} 0C{n(x1 - wa)} {n(h * .35)} {n(x1 - wa)} {n(h * .65)} {n(x1)} {n(h)}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 1.2)}"/>')
+    # shading along the right side of the finger
+    cv.body.append(
+        f'<path d="M{n(x1 - fw * .13)} 0C{n(x1 - wa - fw * .11)} {n(h * .35)} {n(x1 - wa - fw * .11)} {n(h * .65)} {n(x1 - fw * .13)} {n(h)}'
+        f'L{n(x1)} {n(h)}C{n(x1 - wa)} {n(h * .65)} {n(x1 - wa)} {n(h * .35)} {n(x1)} 0Z" fill="url(#{cv.hatch()})" fill-opacity="0.45"/>')
+    # knuckle creases at the top and bottom
+    for yy, k in ((h * 0.07, 1), (h * 0.12, 0.6), (h * 0.93, 1)):
+        cv.body.append(
+            f'<path d="M{n(x0 + fw * .22)} {n(yy)}Q{n(x0 + fw * .5)} {n(yy + 2.2 * k)} {n(x1 - fw * .22)} {n(yy)}" fill="none" '
+            f'stroke="{INK_PAPER}" stroke-width="{n(line * .7)}" stroke-linecap="round"/>')
+    # the tattooed ring: two band lines across the finger and the signet between them
+    shape = _get(spec, 'shape', 'square')
+    size = float(_get(spec, 'size', '0.62'))
+    s_w = fw * size * float(_get(spec, 'aspect', '1'))
+    s_h = fw * size
+    cy = h * float(_get(spec, 'at', '0.52'))
+    sx = (w - s_w) / 2
+    sy = cy - s_h / 2
+    band = _get(spec, 'band', 'lines')
+    if band != 'none':
+        gap = s_h * 0.16
+        for yy in (cy - gap, cy + gap):
+            cv.body.append(
+                f'<path d="M{n(x0 + 0.6)} {n(yy)}Q{n(w / 2)} {n(yy + 3)} {n(x1 - 0.6)} {n(yy)}" fill="none" stroke="{INK_PAPER}" '
+                f'stroke-width="{n(line * 1.1)}"/>')
+        if band == 'solid':
+            cv.body.append(
+                f'<path d="M{n(x0 + 0.6)} {n(cy - gap)}Q{n(w / 2)} {n(cy - gap + 3)} {n(x1 - 0.6)} {n(cy - gap)}V{n(cy + gap)}'
+                f'Q{n(w / 2)} {n(cy + gap + 3)} {n(x0 + 0.6)} {n(cy + gap)}Z" fill="{INK_PAPER}"/>')
+    face = shape_path(shape, sx, sy, s_w, s_h)
+    clip = cv.uid('face')
+    cv.defs.append(f'<clipPath id="{clip}"><path d="{face}"/></clipPath>')
+    cv.body.append(f'<path d="{face}" fill="#fff"/>')
+    cv.body.append(f'<g clip-path="url(#{clip})">' + draw_layers(cv, spec, sx, sy, s_w, s_h) + '</g>')
+    cv.body.append(f'<path d="{face}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 1.2)}" stroke-linejoin="round"/>')
+    return cv.svg()
+
+
+def t_skin(spec, w, h, model):
+    """A tattoo on skin: blue-black ink softened as in a photograph."""
+    cv = Canvas(w, h, 'skin', _seed(spec))
+    cv.body.append(skin_ground(cv))
+    m = float(_get(spec, 'margin', '0.05'))
+    fid = ink_filter(cv, float(_get(spec, 'soft', '1')))
+    inner = draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m))
+    mid = cv.uid('design')
+    cv.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
+                   f'<rect width="{w}" height="{h}" fill="#000"/>{inner}</mask>')
+    ink = float(_get(spec, 'ink', '0.88'))
+    cv.body.append(f'<g filter="url(#{fid})"><rect width="{w}" height="{h}" fill="{INK_SKIN}" '
+                   f'fill-opacity="{_num(ink)}" mask="url(#{mid})"/></g>')
+    # a faint sheen over everything, as light on skin
+    gid = cv.uid('sheen')
+    cv.defs.append(f'<linearGradient id="{gid}" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0.16"/>'
+                   f'<stop offset="0.5" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#5a3020" stop-opacity="0.10"/></linearGradient>')
+    cv.body.append(f'<rect width="{w}" height="{h}" fill="url(#{gid})"/>')
+    return cv.svg()
+
+
+TEMPLATES = {'signet': t_signet, 'finger': t_finger, 'skin': t_skin, 'paper': t_paper}
+
+
+def expand(spec, w, h, model):
+    name = _get(spec, 'template')
+    if name not in TEMPLATES:
+        raise DrawError(f'template must be one of {sorted(TEMPLATES)}, got {name!r}')
+    return TEMPLATES[name](spec, w, h, model)
+
+
+def stand_in(w, h, model):
+    """A plain field with a faint outline, for a picture not drawn yet."""
+    ground = '#ffffff' if model == 'grey' else SKIN_MID
+    line = '#d8d8d8' if model == 'grey' else '#c79a7c'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<rect width="{w}" height="{h}" fill="{ground}"/>'
+            f'<rect x="2.5" y="2.5" width="{max(1, w - 5)}" height="{max(1, h - 5)}" fill="none" stroke="{line}"/></svg>\n')
