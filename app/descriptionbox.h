@@ -1,0 +1,41 @@
+// Rich-text box: an editable, word-wrapping plain-text area without scroll bars, the description
+// box of the catalogue pages and the albums.
+#pragma once
+
+#include "look.h"
+
+#include <QTextEdit>
+
+namespace velorna {
+
+// The optional frame drawn inside the sunken border: each cut is a one-pixel ring.
+struct ExtraFrame
+{
+    Bevel outer = Bevel::None;
+    Bevel inner = Bevel::None;
+    int thickness() const { return (outer != Bevel::None) + (inner != Bevel::None); }
+};
+
+class DescriptionBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    DescriptionBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
+                   Colour background = colours::Window, ExtraFrame frame = {});
+
+    QString text() const { return toPlainText(); }
+    // Replaces the whole text, typed text included; an equal text leaves caret and undo alone.
+    void setText(const QString &text);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    ExtraFrame m_frame;
+};
+
+// Shared by both text box kinds: font, colours, and a selection that hides while unfocused.
+void applyTextBoxLook(QWidget *box, const Font &font, Colour background);
+
+} // namespace velorna

@@ -1,0 +1,37 @@
+// Label: one line of text, auto-sized to its text, opaque in its surface's background colour.
+#pragma once
+
+#include "look.h"
+#include "surface.h"
+
+#include <QFont>
+#include <QString>
+
+namespace velorna {
+
+class Label : public DrawnControl
+{
+    Q_OBJECT
+
+public:
+    Label(Surface *surface, const char *name, const QPoint &pos, const QString &text,
+          const Font &font);
+
+    QString text() const { return m_text; }
+    // Replaces the caption and resizes the label to it; an equal text changes nothing.
+    void setText(const QString &text);
+
+    // Width and height of the text (an empty label measures one blank and one line).
+    QRect geometry() const override;
+    void paint(QPainter &painter) override;
+
+private:
+    QString m_text;
+    QFont m_font;
+    Colour m_colour;
+    // Measuring needs the font loaded; it waits until someone asks, so creating hidden screens
+    // stays cheap.
+    mutable bool m_sized = false;
+};
+
+} // namespace velorna

@@ -1,0 +1,119 @@
+#include "panel.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace velorna {
+
+namespace {
+
+constexpr int TooltipShowMs = 2500;
+
+// One ring of one pixel; returns the rectangle inside it.
+QRect drawRing(QPainter &painter, QRect rect, Bevel bevel, const QPalette &palette)
+{
+    if (bevel == Bevel::None)
+        return rect;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
+    return rect.adjusted(1, 1, -1, -1);
+}
+
+} // namespace
+
+Panel::Panel(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
+             const std::optional<Font> &font, Colour background)
+    : QWidget(parent), m_caption(caption), m_background(background)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (font) {
+        setFont(font->toQFont());
+        QPalette own = palette();
+        own.setColor(QPalette::WindowText, font->colour.resolve(own));
+        setPalette(own);
+    }
+}
+
+void Panel::setOuterBevel(Bevel bevel)
+{
+    if (bevel != m_outer) {
+        m_outer = bevel;
+        update();
+    }
+}
+
+void Panel::setInnerBevel(Bevel bevel)
+{
+    if (bevel != m_inner) {
+        m_inner = bevel;
+        update();
+    }
+}
+
+void Panel::setHint(const QString &hint, bool show)
+{
+    m_hint = hint;
+    m_showHint = show;
+}
+
+bool Panel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        if (m_showHint && !m_hint.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_hint, this, rect(),
+                               TooltipShowMs);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &pal = palette();
+    QRect inside = drawRing(painter, rect(), m_outer, pal);
+    inside = drawRing(painter, inside, m_inner, pal);
+    painter.fillRect(inside, m_background.resolve(pal));
+    painter.setPen(pal.color(QPalette::WindowText));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+}
+
+void Panel::mousePressEvent(QMouseEvent *event)
+{
+    // QWidget hands the second press of a double-click to this handler too.
+    if (event->button() == Qt::LeftButton)
+        m_doubleClickPress = event->type() == QEvent::MouseButtonDblClick;
+    emit pressed();
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const bool inside = rect().contains(event->position().toPoint());
+        // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
+        if (inside && !m_doubleClickPress)
+            emit clicked();
+        emit released();
+    } else if (auto *under = qobject_cast<Panel *>(
+                   QApplication::widgetAt(event->globalPosition().toPoint()))) {
+        // Right and middle releases belong to whatever panel the pointer is over, not to the one
+        // Qt grabbed the mouse for.
+        emit under->released();
+    }
+}
+
+} // namespace velorna

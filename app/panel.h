@@ -1,0 +1,52 @@
+// Panel: a windowed rectangle with two one-pixel bevel rings and a centred caption, used as a button.
+#pragma once
+
+#include "look.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace velorna {
+
+class Panel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without a font of its own the panel uses its parent's font and text colour.
+    Panel(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
+          const std::optional<Font> &font, Colour background);
+
+    QString caption() const { return m_caption; }
+    Bevel outerBevel() const { return m_outer; }
+    Bevel innerBevel() const { return m_inner; }
+    void setOuterBevel(Bevel bevel);
+    void setInnerBevel(Bevel bevel);
+    void setHint(const QString &hint, bool show);
+
+signals:
+    // click: left press and release inside, not the second press of a double-click;
+    // pressed: any button going down; released: after any release that reaches the panel
+    // (the left button's always does, right and middle only over the panel).
+    void clicked();
+    void pressed();
+    void released();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    Colour m_background;
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
+    QString m_hint;
+    bool m_showHint = false;
+    bool m_doubleClickPress = false;
+};
+
+} // namespace velorna

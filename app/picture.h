@@ -1,0 +1,36 @@
+// Picture: an image box that holds one JPEG from creation and decodes it the first time it is drawn.
+#pragma once
+
+#include "surface.h"
+
+#include <QByteArrayView>
+#include <QImage>
+
+namespace velorna {
+
+class Picture : public DrawnControl
+{
+    Q_OBJECT
+
+public:
+    // With autoSize the box takes the picture's size, read from the JPEG header alone.
+    Picture(Surface *surface, const char *name, const QRect &box, QByteArrayView jpeg,
+            bool autoSize = false);
+
+    QByteArrayView jpeg() const { return m_jpeg; }
+    bool isDecoded() const { return m_decoded; }
+    // The decoded picture; null before the first paint or when the JPEG is unreadable.
+    const QImage &image() const { return m_image; }
+
+    void paint(QPainter &painter) override;
+
+    // Pictures decoded so far in this process (start-up must decode none).
+    static int decodeCount();
+
+private:
+    QByteArrayView m_jpeg;
+    QImage m_image;
+    bool m_decoded = false;
+};
+
+} // namespace velorna

@@ -1,0 +1,114 @@
+#include "program.h"
+
+#include "screen.h"
+
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace velorna {
+
+namespace {
+
+// Tooltips wake after half a second; how long they stay is set where they are shown.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The program file's name without its folder, cut at its first full stop, with every character
+// after the first in lower case.
+QString programTitle()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+template <typename ScreenClass>
+void create(ScreenClass *&global)
+{
+    global = new ScreenClass;
+}
+
+template <typename ScreenClass>
+void destroy(ScreenClass *&global)
+{
+    delete global;
+    global = nullptr;
+}
+
+} // namespace
+
+void setUpApplication(QApplication &app)
+{
+    app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    app.setApplicationName(programTitle());
+    // The program ends when the main menu closes, not when its last window does.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void createScreenSet()
+{
+    create(MainForm);
+    create(Form1);
+    create(Form2);
+    create(Form4);
+    create(Form6);
+    create(FormMe);
+    create(Form7);
+    create(Form8);
+    create(Form9);
+    create(Form10);
+    create(Form11);
+    create(Form12);
+}
+
+void destroyScreenSet()
+{
+    destroy(Form12);
+    destroy(Form11);
+    destroy(Form10);
+    destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
+    destroy(FormMe);
+    destroy(Form6);
+    destroy(Form4);
+    destroy(Form2);
+    destroy(Form1);
+    destroy(MainForm);
+}
+
+int run()
+{
+    MainForm->showScreen();
+    return QApplication::exec();
+}
+
+} // namespace velorna

@@ -1,0 +1,242 @@
+#include "screen.h"
+
+#include "content.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace velorna {
+
+namespace {
+
+std::vector<Screen *> &screens()
+{
+    static std::vector<Screen *> all;
+    return all;
+}
+
+// The frame the window manager drew around the last screen that got one; the best guess for a
+// screen about to be shown for the first time.
+QMargins &lastKnownFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+} // namespace
+
+Screen::Screen(const ScreenSettings &settings)
+    : Surface(nullptr, Qt::Window),
+      m_unit(QString::fromLatin1(settings.unit)),
+      m_monitor(settings.monitor)
+{
+    setObjectName(QString::fromLatin1(settings.name));
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (settings.buttons == TitleButtons::MinimiseClose)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(settings.caption);
+    setFixedSize(settings.client);
+    setFont(settings.font.toQFont());
+
+    QPalette own = palette();
+    own.setColor(QPalette::Window, colours::White.resolve(own));
+    own.setColor(QPalette::WindowText, settings.font.colour.resolve(own));
+    setPalette(own);
+    setAutoFillBackground(true);
+    // Tooltips show in inactive windows too, as they do everywhere else in the program.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    // Only the main menu's close ends the program; see closeEvent.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    screens().push_back(this);
+}
+
+Screen::~Screen()
+{
+    auto &all = screens();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Screen *> &Screen::all()
+{
+    return screens();
+}
+
+Screen *Screen::mainScreen()
+{
+    return screens().empty() ? nullptr : screens().front();
+}
+
+Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, bool autoSize)
+{
+    return new Picture(on ? on : this, name, box,
+                       content::picture(m_unit, QString::fromLatin1(name)), autoSize);
+}
+
+QMargins Screen::frameMargins() const
+{
+    if (isVisible()) {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        if (outer != inner)
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    return lastKnownFrame();
+}
+
+QPoint Screen::placement(const QMargins &frame) const
+{
+    const QSize outer = size().grownBy(frame);
+    QPoint at;
+    if (isMainScreen() || !mainScreen()) {
+        const QScreen *display = QGuiApplication::primaryScreen();
+        const QRect area = display ? display->geometry() : QRect();
+        at = QPoint(area.left() + (area.width() - outer.width()) / 2,
+                    area.top() + (area.height() - outer.height()) / 2);
+    } else {
+        const Screen *menu = mainScreen();
+        const QRect around = menu->isVisible() ? menu->frameGeometry() : menu->m_lastFrame;
+        at = QPoint(around.left() + (around.width() - outer.width()) / 2,
+                    around.top() + (around.height() - outer.height()) / 2);
+    }
+    return QPoint(std::max(at.x(), 0), std::max(at.y(), 0));
+}
+
+void Screen::showScreen()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (!m_placed) {
+        m_placed = true;
+        m_awaitingFrame = true;
+        m_placedAt = placement(lastKnownFrame());
+        // Before the window exists, move() places the frame's top-left corner.
+        move(m_placedAt);
+    } else {
+        applyMonitorRule();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::hideScreen()
+{
+    hide();
+}
+
+void Screen::closeScreen()
+{
+    close();
+}
+
+void Screen::setOuterWidth(int width)
+{
+    const QMargins frame = frameMargins();
+    setFixedWidth(width - frame.left() - frame.right());
+}
+
+void Screen::setOuterHeight(int height)
+{
+    const QMargins frame = frameMargins();
+    setFixedHeight(height - frame.top() - frame.bottom());
+}
+
+void Screen::applyMonitorRule()
+{
+    const QList<QScreen *> displays = QGuiApplication::screens();
+    if (m_monitor == MonitorRule::None || displays.size() < 2)
+        return;
+    const QWidget *reference =
+        m_monitor == MonitorRule::MainScreens ? mainScreen() : QApplication::activeWindow();
+    if (!reference)
+        return;
+    QScreen *target = reference->screen();
+    const QRect outer = m_lastFrame.isValid() ? m_lastFrame : frameGeometry();
+    // The display holding most of the window.
+    QScreen *holder = nullptr;
+    qint64 most = -1;
+    for (QScreen *display : displays) {
+        const QRect common = display->geometry().intersected(outer);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > most) {
+            most = area;
+            holder = display;
+        }
+    }
+    if (!target || holder == target)
+        return;
+    const QRect area = target->geometry();
+    QPoint at = outer.topLeft();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    move(at);
+}
+
+bool Screen::anyScreenVisible(const Screen *except)
+{
+    const auto &all = screens();
+    return std::any_of(all.begin(), all.end(),
+                       [except](const Screen *s) { return s != except && s->isVisible(); });
+}
+
+bool Screen::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (isVisible()) {
+            const QRect outer = frameGeometry();
+            if (outer != geometry()) {
+                lastKnownFrame() = frameMargins();
+                if (m_awaitingFrame) {
+                    m_awaitingFrame = false;
+                    const QPoint corrected = placement(lastKnownFrame());
+                    if (outer.topLeft() == m_placedAt && corrected != m_placedAt)
+                        move(corrected);
+                }
+            }
+            m_lastFrame = frameGeometry();
+        }
+        break;
+    case QEvent::Hide:
+        m_awaitingFrame = false;
+        break;
+    default:
+        break;
+    }
+    return Surface::event(event);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (isMainScreen()) {
+        // Every screen goes at once, then the event loop ends with exit code 0.
+        for (Screen *screen : screens())
+            screen->hide();
+        QCoreApplication::exit(0);
+        return;
+    }
+    // Closing the last visible screen while the menu is hidden would leave a running program
+    // with no window at all: bring the menu back instead.
+    Screen *menu = mainScreen();
+    if (menu && menu != this && !anyScreenVisible(this))
+        menu->showScreen();
+}
+
+} // namespace velorna

@@ -1,0 +1,107 @@
+#include "surface.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QToolTip>
+
+namespace velorna {
+
+namespace {
+constexpr int TooltipShowMs = 2500;
+}
+
+DrawnControl::DrawnControl(Surface *surface, const char *name, const QRect &geometry)
+    : QObject(surface), m_geometry(geometry)
+{
+    setObjectName(QString::fromLatin1(name));
+    surface->m_drawn.push_back(this);
+}
+
+Surface *DrawnControl::surface() const
+{
+    return static_cast<Surface *>(parent());
+}
+
+void DrawnControl::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    repaint(geometry());
+}
+
+void DrawnControl::setHint(const QString &hint, bool show)
+{
+    m_hint = hint;
+    m_showHint = show;
+}
+
+void DrawnControl::repaint(const QRect &area)
+{
+    surface()->update(area);
+}
+
+Surface::Surface(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+DrawnControl *Surface::drawnAt(const QPoint &pos) const
+{
+    for (auto it = m_drawn.rbegin(); it != m_drawn.rend(); ++it) {
+        if ((*it)->isVisible() && (*it)->geometry().contains(pos))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Surface::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const DrawnControl *control = drawnAt(help->pos());
+        if (control && control->showsHint() && !control->hint().isEmpty())
+            QToolTip::showText(help->globalPos(), control->hint(), this, control->geometry(),
+                               TooltipShowMs);
+        else
+            QToolTip::hideText();
+        // Handled either way: nothing here passes a tooltip on to the parent.
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (DrawnControl *control : m_drawn) {
+        const QRect box = control->geometry();
+        if (control->isVisible() && box.intersects(dirty)) {
+            painter.save();
+            painter.setClipRect(box);
+            control->paint(painter);
+            painter.restore();
+        }
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent *event)
+{
+    // QWidget hands the second press of a double-click to this handler too.
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = drawnAt(event->position().toPoint());
+        m_doubleClickPress = event->type() == QEvent::MouseButtonDblClick;
+    }
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    DrawnControl *pressed = std::exchange(m_pressed, nullptr);
+    if (pressed && !m_doubleClickPress && pressed->isVisible()
+        && pressed->geometry().contains(event->position().toPoint()))
+        emit pressed->clicked();
+}
+
+} // namespace velorna

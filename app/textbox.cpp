@@ -1,0 +1,21 @@
+#include "textbox.h"
+
+#include "descriptionbox.h"
+
+namespace velorna {
+
+TextBox::TextBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
+                 const QString &text)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+    applyTextBoxLook(this, font, colours::Window);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    setPlainText(text);
+}
+
+} // namespace velorna
