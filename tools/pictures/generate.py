@@ -27,6 +27,8 @@ import manifest  # noqa: E402
 import draw  # noqa: E402
 
 QUALITY = 85
+ICON_SOURCE = os.path.join('tools', 'pictures', 'src', 'icon.svg')
+ICON = os.path.join('content', 'icon.png')
 
 
 class GenerateError(Exception):
@@ -129,6 +131,56 @@ def compress(pnm, model):
     return res.stdout
 
 
+def _chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body) & 0xffffffff)
+
+
+def palette_png(w, h, ch, rows):
+    """An 8-bit palette PNG (at most 256 colours, transparency in tRNS) of an RGBA image.
+    Colours are rounded more coarsely until they fit the palette; fully transparent
+    pixels share entry 0."""
+    pixels = []
+    for line in rows:
+        for x in range(w):
+            px = tuple(line[x * ch:(x + 1) * ch])
+            if ch == 3:
+                px += (255,)
+            pixels.append((0, 0, 0, 0) if px[3] == 0 else px)
+    for shift in range(0, 8):
+        def q(p):
+            if p[3] == 0:
+                return p
+            r = [min(255, ((c >> shift) << shift) + ((1 << shift) >> 1)) for c in p]
+            return tuple(r[:3]) + (p[3] if shift < 2 else r[3],)
+        quant = [q(p) for p in pixels]
+        counts = {}
+        for p in quant:
+            counts[p] = counts.get(p, 0) + 1
+        if len(counts) <= 256:
+            break
+    order = sorted(counts, key=lambda p: (p[3] != 0, -counts[p], p))
+    index = {p: i for i, p in enumerate(order)}
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        raw.extend(index[p] for p in quant[y * w:(y + 1) * w])
+    plte = b''.join(bytes(p[:3]) for p in order)
+    trns = bytes(p[3] for p in order)
+    while trns and trns[-1] == 255:
+        trns = trns[:-1]
+    out = b'\x89PNG\r\n\x1a\n' + _chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 3, 0, 0, 0))
+    out += _chunk(b'PLTE', plte)
+    if trns:
+        out += _chunk(b'tRNS', trns)
+    return out + _chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + _chunk(b'IEND', b'')
+
+
+def make_icon(root=manifest.ROOT):
+    with open(os.path.join(root, ICON_SOURCE), encoding='utf-8') as f:
+        svg = f.read()
+    return palette_png(*read_png(render_png(svg, 32, 32)))
+
+
 def svg_for(e, root=manifest.ROOT):
     """The SVG text a manifest entry is drawn from."""
     src = os.path.join(root, e.source)
@@ -172,7 +224,7 @@ def select(entries, filters):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description='Make content/pictures/<unit>/<control>.jpg from the sources.')
-    ap.add_argument('filters', nargs='*', help='Unit11 or Unit11/Image3 (default: every picture)')
+    ap.add_argument('filters', nargs='*', help='Unit11 or Unit11/Image3, or icon (default: every picture and the icon)')
     ap.add_argument('--check', action='store_true', help='write nothing; fail if a picture is out of date')
     ap.add_argument('--svg-out', help='directory to keep each picture\'s SVG in, for looking at')
     ap.add_argument('--root', default=manifest.ROOT, help=argparse.SUPPRESS)
@@ -182,10 +234,23 @@ def main(argv=None):
     for p in problems:
         print('manifest:', p, file=sys.stderr)
     chosen = select(entries, args.filters)
+    stale, written, total = [], 0, 0
+    if not args.filters or 'icon' in args.filters:
+        data = make_icon(args.root)
+        out = os.path.join(args.root, ICON)
+        if not os.path.exists(out) or open(out, 'rb').read() != data:
+            if args.check:
+                stale.append('icon')
+            else:
+                with open(out, 'wb') as f:
+                    f.write(data)
+                written += 1
+        if args.filters == ['icon']:
+            print('icon:', 'out of date' if stale else 'up to date' if args.check else f'{len(data)} bytes')
+            return 1 if stale else 0
     if not chosen:
         print('no picture matches', ' '.join(args.filters), file=sys.stderr)
         return 2
-    stale, written, total = [], 0, 0
     for e in chosen:
         try:
             data, svg = make_jpeg(e, args.root)
