@@ -7,6 +7,7 @@ A .pic file is plain text, one setting per line, '#' starts a comment:
     layer: fill ink             # layers are drawn in order inside the field, see LAYERS below
     layer: band diag paper w=0.22
     layer: motif game:crown paper size=0.5 at=0.5,0.32
+    layer: motif game:cat ink size=0.8 line=1.2 wash=grey   # outline 1.2 px, inside washed
 
 Colours: ink (black on paper, blue-black on skin), paper (white on paper, bare skin
 on skin), grey (hatched ink on paper, a thinner wash of ink on skin).
@@ -303,7 +304,7 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
             return (f'<path d="{d}" transform="{tr}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
                     f'stroke-linecap="round" stroke-linejoin="round" stroke-opacity="{cv.opacity(c)}"/>')
         return f'<path d="{d}" transform="{tr}" {fill_attr(c)}/>'
-    if kind == 'motif':                     # motif NAME COLOUR size=0.6 at=x,y rot=deg flip outline=0.02
+    if kind == 'motif':                     # motif NAME COLOUR size=0.6 at=x,y rot=deg flip line=px wash=COLOUR
         name = pos[0]
         c = col(1)
         if name not in motifs():
@@ -324,16 +325,16 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
         tr = (f'translate({n(cx)} {n(cy)}) rotate({n(rot)}) scale({flip * sc_x:.5f} {sc_y:.5f}) translate(-256 -256)')
         paint = cv.paint(c)
         o = cv.opacity(c)
-        out = f'<g transform="{tr}" color="{paint if not paint.startswith("url") else INK_PAPER}" fill-opacity="{o}"'
-        if paint.startswith('url'):
-            out += f' fill="{paint}"'
-            body = body.replace('fill="currentColor"', f'fill="{paint}"')
-        out += f'>{body}</g>'
-        if 'outline' in kv:                 # an ink outline round a light motif
-            t = float(kv['outline']) * 512 / (s / min(fw, fh)) / 1
-            oc = cv.paint(kv.get('oc', 'ink'))
-            line = body.replace('fill="currentColor"', f'fill="none" stroke="{oc}" stroke-width="{n(t * min(fw, fh) / 512)}" stroke-linejoin="round"')
-            out = (f'<g transform="{tr}">{line}</g>') + out
+        def coloured(p):
+            return body.replace('currentColor', p) if p.startswith('url') else body.replace('currentColor', p)
+        out = f'<g transform="{tr}" fill-opacity="{o}">{coloured(paint)}</g>'
+        if 'line' in kv:                    # line=T: only an outline T px wide, the inside bare or washed
+            t = float(kv['line'])
+            fid = cv.uid('erode')
+            cv.defs.append(f'<filter id="{fid}" x="-5%" y="-5%" width="110%" height="110%">'
+                           f'<feMorphology operator="erode" radius="{_num(t)}"/></filter>')
+            inside = cv.paint(kv.get('wash', 'paper' if c != 'paper' else 'ink'))
+            out += f'<g filter="url(#{fid})"><g transform="{tr}">{coloured(inside)}</g></g>'
         return out
     raise DrawError(f'unknown layer kind {kind!r}')
 
@@ -348,7 +349,7 @@ def _seed(spec):
     return int(_get(spec, 'seed', '1'))
 
 
-def ink_filter(cv, strength=1.0):
+def ink_filter(cv, strength=0.75):
     """Softens ink as a photographed tattoo: ragged edges, slight bleed, blur."""
     fid = cv.uid('ink')
     s = cv.seed
@@ -358,7 +359,7 @@ def ink_filter(cv, strength=1.0):
         f'<feDisplacementMap in="SourceGraphic" in2="n" scale="{_num(1.6 * strength)}" xChannelSelector="R" yChannelSelector="G" result="d"/>'
         f'<feGaussianBlur in="d" stdDeviation="{_num(0.55 * strength)}" result="b"/>'
         f'<feGaussianBlur in="d" stdDeviation="{_num(1.6 * strength)}" result="bleed"/>'
-        f'<feComponentTransfer in="bleed" result="bleed2"><feFuncA type="linear" slope="0.35"/></feComponentTransfer>'
+        f'<feComponentTransfer in="bleed" result="bleed2"><feFuncA type="linear" slope="0.25"/></feComponentTransfer>'
         f'<feMerge><feMergeNode in="bleed2"/><feMergeNode in="b"/></feMerge></filter>')
     return fid
 
@@ -451,7 +452,7 @@ def t_finger(spec, w, h, model):
     cv = Canvas(w, h, 'paper', _seed(spec))
     n = _num
     line = 1.0
-    fw = min(w - 6, 46) * float(_get(spec, 'finger', '1'))
+    fw = min(w - 14, 42) * float(_get(spec, 'finger', '1'))
     x0 = (w - fw) / 2
     x1 = x0 + fw
     cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
@@ -471,7 +472,7 @@ def t_finger(spec, w, h, model):
             f'stroke="{INK_PAPER}" stroke-width="{n(line * .7)}" stroke-linecap="round"/>')
     # the tattooed ring: two band lines across the finger and the signet between them
     shape = _get(spec, 'shape', 'square')
-    size = float(_get(spec, 'size', '0.62'))
+    size = float(_get(spec, 'size', '0.8'))
     s_w = fw * size * float(_get(spec, 'aspect', '1'))
     s_h = fw * size
     cy = h * float(_get(spec, 'at', '0.52'))
@@ -502,7 +503,7 @@ def t_skin(spec, w, h, model):
     cv = Canvas(w, h, 'skin', _seed(spec))
     cv.body.append(skin_ground(cv))
     m = float(_get(spec, 'margin', '0.05'))
-    fid = ink_filter(cv, float(_get(spec, 'soft', '1')))
+    fid = ink_filter(cv, float(_get(spec, 'soft', '0.75')))
     inner = draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m))
     mid = cv.uid('design')
     cv.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'

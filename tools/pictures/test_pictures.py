@@ -230,7 +230,7 @@ class DrawTest(unittest.TestCase):
         layers = ['fill grey', 'half tl ink', 'band diag paper w=0.2', 'cross ink', 'saltire ink',
                   'checker 3 ink', 'stripes h 3 ink', 'rays 8 ink', 'dot paper r=0.1', 'ring ink',
                   'box ink', 'diamond ink', 'tri ink', 'frame ink', 'shape heart ink', 'line ink from=0,0 to=1,1',
-                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:rose paper size=0.5 outline=0.03']
+                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:rose paper size=0.5 line=1']
         for template in sorted(draw.TEMPLATES):
             with self.subTest(template):
                 text = f'template: {template}\nshape: shield\n' + ''.join(f'layer: {l}\n' for l in layers)
