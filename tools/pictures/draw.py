@@ -8,6 +8,7 @@ A .pic file is plain text, one setting per line, '#' starts a comment:
     layer: band diag paper w=0.22
     layer: motif game:crown paper size=0.5 at=0.5,0.32
     layer: motif game:cat ink size=0.8 line=1.2 wash=grey   # outline 1.2 px, inside washed
+    layer: text ink "ЗЛО/ВОР" size=0.2 at=0.5,0.8             # drawn capitals, '/' starts a line
 
 Colours: ink (black on paper, blue-black on skin), paper (white on paper, bare skin
 on skin), grey (hatched ink on paper, a thinner wash of ink on skin).
@@ -150,6 +151,70 @@ def shape_path(shape, x, y, w, h):
     raise DrawError(f'unknown shape {shape!r}')
 
 
+# ---------------------------------------------------------------- lettering
+
+# Capital letters and digits as pen strokes on a grid 8 wide (a few wider) and 12 high,
+# y downwards; '|' separates strokes. Drawn by us for tattoo lettering: no font files,
+# so every machine draws the same words.
+GLYPHS = {
+    'А': '0,12 4,0 8,12|1.5,8 6.5,8', 'Б': '7.5,0 0,0 0,12 5,12 7.5,10.5 7.5,7.5 5,6 0,6',
+    'В': '0,6 0,0 4.5,0 7,1.5 7,4.5 4.5,6 0,6 0,12 5,12 7.5,10.5 7.5,7.5 5,6',
+    'Г': '7.5,0 0,0 0,12',
+    'Д': '2,0 7,0 7,10.5|2,0 1.5,7 0,10.5|-0.5,13 -0.5,10.5 8.5,10.5 8.5,13',
+    'Е': '7.5,0 0,0 0,12 7.5,12|0,6 5.5,6', 'Ё': '7.5,0 0,0 0,12 7.5,12|0,6 5.5,6|2,-2 2,-1.4|5.5,-2 5.5,-1.4',
+    'Ж': '0,0 4,6 0,12|8,0 4,6 8,12|4,0 4,12', 'З': '0.5,1.5 2,0 6,0 7.5,1.5 7.5,4.5 5.5,6 3,6|5.5,6 7.5,7.5 7.5,10.5 6,12 2,12 0.5,10.5',
+    'И': '0,0 0,12 8,0 8,12', 'Й': '0,0 0,12 8,0 8,12|2.5,-2.5 4,-1.3 5.5,-2.5',
+    'К': '0,0 0,12|7.5,0 0,6.5|2.6,4.8 8,12', 'Л': '0,12 1.5,11 2.5,0 8,0 8,12', 'М': '0,12 0,0 4,8 8,0 8,12',
+    'Н': '0,0 0,12|8,0 8,12|0,6 8,6', 'О': '4,0 6.5,0.8 8,3.5 8,8.5 6.5,11.2 4,12 1.5,11.2 0,8.5 0,3.5 1.5,0.8 4,0',
+    'П': '0,12 0,0 8,0 8,12', 'Р': '0,12 0,0 5,0 7.5,1.5 7.5,4.5 5,6 0,6',
+    'С': '8,1.8 6,0 2,0 0,2.5 0,9.5 2,12 6,12 8,10.2', 'Т': '0,0 8,0|4,0 4,12', 'У': '0,0 4,7.5|8,0 2.5,12 1,12',
+    'Ф': '4,0 4,12|4,2.5 1.5,2.5 0,4 0,7.5 1.5,9 6.5,9 8,7.5 8,4 6.5,2.5 4,2.5', 'Х': '0,0 8,12|8,0 0,12',
+    'Ц': '0,0 0,10.5 7,10.5 7,0|7,10.5 8.5,10.5 8.5,13', 'Ч': '0,0 0,4.5 1.5,6 7.5,6|7.5,0 7.5,12',
+    'Ш': '0,0 0,12 8,12 8,0|4,0 4,12', 'Щ': '0,0 0,10.5 8,10.5 8,0|4,0 4,10.5|8,10.5 9.5,10.5 9.5,13',
+    'Ъ': '0,0 2,0 2,12 6,12 8,10.5 8,7.5 6,6 2,6', 'Ы': '0,0 0,12 4,12 5.5,10.5 5.5,7.5 4,6 0,6|8,0 8,12',
+    'Ь': '0,0 0,12 5,12 7.5,10.5 7.5,7.5 5,6 0,6', 'Э': '0,1.8 2,0 6,0 8,2.5 8,9.5 6,12 2,12 0,10.2|3,6 8,6',
+    'Ю': '0,0 0,12|0,6 2.5,6|5.75,0 8,1 9,3.5 9,8.5 8,11 5.75,12 3.5,11 2.5,8.5 2.5,3.5 3.5,1 5.75,0',
+    'Я': '7.5,12 7.5,0 2.5,0 0,1.5 0,4.5 2.5,6 7.5,6|2.5,6 0,12',
+    '0': '4,0 6.5,1 7.5,3.5 7.5,8.5 6.5,11 4,12 1.5,11 0.5,8.5 0.5,3.5 1.5,1 4,0', '1': '1.5,2.5 5,0 5,12',
+    '2': '0.5,2 2.5,0 6,0 8,2 8,4 0,12 8,12', '3': '0.5,1.5 2,0 6,0 7.5,1.5 7.5,4.5 5.5,6 3,6|5.5,6 7.5,7.5 7.5,10.5 6,12 2,12 0.5,10.5',
+    '4': '6,12 6,0 0,8.5 8,8.5', '5': '7.5,0 1,0 0.5,5.5 5,5 7.5,7 7.5,10.5 5.5,12 2,12 0,10.5',
+    '6': '7,1 5,0 2.5,0 0,3 0,9.5 2,12 6,12 8,10 8,7.5 6,5.5 2,5.5 0,7.5', '7': '0,0 8,0 3,12',
+    '8': '4,6 1,4.5 1,1.5 2.5,0 5.5,0 7,1.5 7,4.5 4,6 0.5,7.5 0.5,10.5 2,12 6,12 7.5,10.5 7.5,7.5 4,6',
+    '9': '8,4.5 6,6.5 2,6.5 0,4.5 0,2 2,0 6,0 8,2.5 8,9 6,12 2.5,12 0.5,10.5',
+    '.': '1,11.5 1,12', ',': '1.5,11 0.5,13.5', '-': '1,6.5 6,6.5', '!': '1,0 1,8.5|1,11.5 1,12',
+    '?': '0,2 2,0 5.5,0 7.5,2 7.5,4 4,6.5 4,8.5|4,11.5 4,12', '"': '1,0 1,3|3.5,0 3.5,3', ':': '1,4 1,4.5|1,11.5 1,12',
+}
+for _lat, _cyr in zip('ABCEHKMOPTXY', 'АВСЕНКМОРТХУ'):
+    GLYPHS.setdefault(_lat, GLYPHS[_cyr])
+
+
+def _glyph_width(ch):
+    if ch == ' ':
+        return 5.0
+    xs = [float(p.split(',')[0]) for stroke in GLYPHS[ch].split('|') for p in stroke.split()]
+    return max(xs) + max(0.0, -min(xs))
+
+
+def text_path(text, x, y, height, spacing=2.6):
+    """Path data of one line of lettering; x is its centre, y its baseline; returns (d, width)."""
+    k = height / 12
+    for ch in text:
+        if ch != ' ' and ch not in GLYPHS:
+            raise DrawError(f'no letter {ch!r} in the lettering (draw.GLYPHS)')
+    widths = [_glyph_width(ch) for ch in text]
+    total = (sum(widths) + spacing * (len(text) - 1)) * k
+    cx = x - total / 2
+    d = []
+    for ch, gw in zip(text, widths):
+        if ch != ' ':
+            xs = [float(p.split(',')[0]) for stroke in GLYPHS[ch].split('|') for p in stroke.split()]
+            shift = max(0.0, -min(xs))
+            for stroke in GLYPHS[ch].split('|'):
+                pts = [tuple(map(float, p.split(','))) for p in stroke.split()]
+                d.append('M' + 'L'.join(f'{_num(cx + (px + shift) * k)} {_num(y - (12 - py) * k)}' for px, py in pts))
+        cx += (gw + spacing) * k
+    return ''.join(d), total
+
 # ---------------------------------------------------------------- layers
 
 def _kv(tokens):
@@ -170,6 +235,10 @@ def _pt(s):
 
 def layer_svg(cv, layer, fx, fy, fw, fh):
     """SVG for one layer line drawn into the field box fx,fy,fw,fh."""
+    words = None
+    if '"' in layer:                        # text COLOUR "WORDS/NEXT LINE" size=0.2 at=x,y t=0.13 [arc=0.3]
+        head, words, tail = layer.split('"', 2)
+        layer = head + tail
     tokens = layer.split()
     if not tokens:
         raise DrawError('empty layer')
@@ -304,6 +373,24 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
             return (f'<path d="{d}" transform="{tr}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
                     f'stroke-linecap="round" stroke-linejoin="round" stroke-opacity="{cv.opacity(c)}"/>')
         return f'<path d="{d}" transform="{tr}" {fill_attr(c)}/>'
+    if kind == 'text':
+        if words is None:
+            raise DrawError('text layer needs its words in double quotes')
+        c = col()
+        size = float(kv.get('size', 0.2)) * fh
+        ax, ay = _pt(kv.get('at', '0.5,0.5'))
+        t = float(kv.get('t', 0.13)) * size
+        lines = words.split('/')
+        gap = size * float(kv.get('leading', 1.45))
+        top = Y(ay) - gap * (len(lines) - 1) / 2 + size / 2
+        paths = []
+        for i, ln in enumerate(lines):
+            d, width = text_path(ln.upper(), X(ax), top + i * gap, size)
+            if 'fit' in kv and width > float(kv['fit']) * fw:
+                raise DrawError(f'text {ln!r} is wider than fit={kv["fit"]}')
+            paths.append(d)
+        return (f'<path d="{"".join(paths)}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
+                f'stroke-linecap="round" stroke-linejoin="round"/>')
     if kind == 'motif':                     # motif NAME COLOUR size=0.6 at=x,y rot=deg flip line=px wash=COLOUR
         name = pos[0]
         c = col(1)

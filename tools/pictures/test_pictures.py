@@ -220,6 +220,8 @@ class DrawTest(unittest.TestCase):
             'unknown colour': 'template: paper\nlayer: fill purple\n',
             'unknown shape': 'template: signet\nshape: star\n',
             'line without a key': 'template: paper\nfill ink\n',
+            'letter the lettering lacks': 'template: paper\nlayer: text ink "ЗЛО@"\n',
+            'text without quoted words': 'template: paper\nlayer: text ink size=0.2\n',
         }
         for name, text in cases.items():
             with self.subTest(name):
@@ -230,7 +232,8 @@ class DrawTest(unittest.TestCase):
         layers = ['fill grey', 'half tl ink', 'band diag paper w=0.2', 'cross ink', 'saltire ink',
                   'checker 3 ink', 'stripes h 3 ink', 'rays 8 ink', 'dot paper r=0.1', 'ring ink',
                   'box ink', 'diamond ink', 'tri ink', 'frame ink', 'shape heart ink', 'line ink from=0,0 to=1,1',
-                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:rose paper size=0.5 line=1']
+                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:rose paper size=0.5 line=1',
+                  'text ink "ЗЛО/ВОР 1937" size=0.15']
         for template in sorted(draw.TEMPLATES):
             with self.subTest(template):
                 text = f'template: {template}\nshape: shield\n' + ''.join(f'layer: {l}\n' for l in layers)
