@@ -121,14 +121,15 @@ void Screen::showScreen()
     }
     if (!m_placed) {
         m_placed = true;
-        m_awaitingFrame = true;
-        m_placedAt = placement(lastKnownFrame());
+        m_placementTries = 3;
         // Before the window exists, move() places the frame's top-left corner.
-        move(m_placedAt);
+        move(placement(lastKnownFrame()));
     } else {
         applyMonitorRule();
     }
     show();
+    // Some platforms know the frame as soon as the window is shown, and send no event about it.
+    learnFrame();
     raise();
     activateWindow();
 }
@@ -193,28 +194,38 @@ bool Screen::anyScreenVisible(const Screen *except)
                        [except](const Screen *s) { return s != except && s->isVisible(); });
 }
 
+void Screen::learnFrame()
+{
+    if (!isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    if (outer != geometry()) {
+        lastKnownFrame() = frameMargins();
+        // The first showing was placed with a guessed frame; now that the real one is known,
+        // redo it. The platform may settle the window in more than one step, so allow a few.
+        if (m_placementTries > 0) {
+            const QPoint corrected = placement(lastKnownFrame());
+            if (outer.topLeft() == corrected) {
+                m_placementTries = 0;
+            } else {
+                --m_placementTries;
+                move(corrected);
+            }
+        }
+    }
+    m_lastFrame = frameGeometry();
+}
+
 bool Screen::event(QEvent *event)
 {
     switch (event->type()) {
+    // Not on Show: during show() some platforms are still settling the frame.
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
-        if (isVisible()) {
-            const QRect outer = frameGeometry();
-            if (outer != geometry()) {
-                lastKnownFrame() = frameMargins();
-                if (m_awaitingFrame) {
-                    m_awaitingFrame = false;
-                    const QPoint corrected = placement(lastKnownFrame());
-                    if (outer.topLeft() == m_placedAt && corrected != m_placedAt)
-                        move(corrected);
-                }
-            }
-            m_lastFrame = frameGeometry();
-        }
+        learnFrame();
         break;
     case QEvent::Hide:
-        m_awaitingFrame = false;
+        m_placementTries = 0;
         break;
     default:
         break;

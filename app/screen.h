@@ -68,16 +68,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void learnFrame();
     void applyMonitorRule();
     static bool anyScreenVisible(const Screen *except);
 
     QString m_unit;
     MonitorRule m_monitor;
     bool m_placed = false;
-    // Set from the first showing until the window manager has told us the real frame: the
-    // placement is then redone with it, unless the user has moved the window in between.
-    bool m_awaitingFrame = false;
-    QPoint m_placedAt;
+    // From the first showing until the window manager has told us the real frame: the placement
+    // is redone with it.
+    int m_placementTries = 0;
     QRect m_lastFrame; // outer geometry while last visible
 };
 

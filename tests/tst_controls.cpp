@@ -1,1 +1,328 @@
-int main(){}
+// The control model: stacking, the click/press/release events, drawing, lazy decoding, labels,
+// tooltips and press feedback, on a fixture screen of the test's own.
+#include "fixtures.h"
+
+#include "groupbox.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+
+using namespace velorna;
+using namespace fixtures;
+
+namespace {
+
+// 300 x 200, white. Two overlapping pictures (Over created later), a panel created before a
+// picture that overlaps it, a hidden picture, a label and a group box holding a picture.
+class Fixture : public Screen
+{
+public:
+    Fixture() : Screen(settings("Fixture"))
+    {
+        red = jpegOf({40, 30}, Qt::red);    // smaller than its box
+        blue = jpegOf({60, 60}, Qt::blue);  // larger than its box
+        under = new Picture(this, "Under", {10, 10, 50, 50}, red);
+        over = new Picture(this, "Over", {40, 40, 50, 50}, blue);
+        panel = new Panel(this, "Panel1", {120, 10, 60, 25}, QStringLiteral("Go"), TestFont,
+                          colours::LightGrey);
+        panel->setInnerBevel(Bevel::Raised);
+        givePressFeedback(panel, FeedbackRing::Inner);
+        belowPanel = new Picture(this, "BelowPanel", {110, 5, 80, 40}, red);
+        hidden = new Picture(this, "Hidden", {200, 100, 50, 50}, blue);
+        hidden->setVisible(false);
+        label = new Label(this, "Label1", {10, 150}, QString(), TestFont);
+        group = new GroupBox(this, "GroupBox1", {200, 10, 90, 80}, QStringLiteral("Box"), TestFont);
+        inGroup = new Picture(group, "InGroup", {8, 16, 40, 40}, red);
+    }
+
+    QByteArray red, blue;
+    Picture *under, *over, *belowPanel, *hidden, *inGroup;
+    Panel *panel;
+    Label *label;
+    GroupBox *group;
+};
+
+// Records every event of every control, in order, as "Name:event".
+class Recorder
+{
+public:
+    explicit Recorder(QObject *root)
+    {
+        for (DrawnControl *control : root->findChildren<DrawnControl *>())
+            QObject::connect(control, &DrawnControl::clicked,
+                             [this, control] { log << control->objectName() + ":click"; });
+        for (Panel *panel : root->findChildren<Panel *>()) {
+            QObject::connect(panel, &Panel::pressed, [this, panel] { log << panel->objectName() + ":press"; });
+            QObject::connect(panel, &Panel::clicked, [this, panel] { log << panel->objectName() + ":click"; });
+            QObject::connect(panel, &Panel::released, [this, panel] { log << panel->objectName() + ":release"; });
+        }
+    }
+    QStringList log;
+};
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clickGoesToTheControlOnTop_data();
+    void clickGoesToTheControlOnTop();
+    void pressAndReleaseSemantics_data();
+    void pressAndReleaseSemantics();
+    void rightReleaseReachesOnlyThePanelUnderThePointer();
+    void pressFeedbackSurvivesAClickThatHidesTheScreen();
+
+    void picturesDecodeOnFirstPaintOnly();
+    void pictureIsDrawnUnscaledAndClipped();
+    void corruptPictureShowsTheBackground();
+    void autoSizedPictureTakesItsHeaderSize();
+
+    void labelSizesItselfToItsText();
+    void tooltipsFollowTheControlsOwnSwitch();
+
+private:
+    QWindow *window() const { return m_screen->windowHandle(); }
+    std::unique_ptr<Fixture> m_screen;
+};
+
+void TestControls::init()
+{
+    m_screen = std::make_unique<Fixture>();
+}
+
+void TestControls::cleanup()
+{
+    m_screen.reset();
+}
+
+void TestControls::clickGoesToTheControlOnTop_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("lower picture alone") << QPoint(15, 15) << QStringList{"Under:click"};
+    QTest::newRow("overlap: the later picture") << QPoint(45, 45) << QStringList{"Over:click"};
+    QTest::newRow("windowed panel above a later picture")
+        << QPoint(125, 15) << QStringList{"Panel1:press", "Panel1:click", "Panel1:release"};
+    QTest::newRow("picture around the panel") << QPoint(112, 40) << QStringList{"BelowPanel:click"};
+    QTest::newRow("hidden picture takes nothing") << QPoint(220, 120) << QStringList{};
+    QTest::newRow("background") << QPoint(100, 100) << QStringList{};
+    QTest::newRow("picture inside a group box") << QPoint(215, 35) << QStringList{"InGroup:click"};
+}
+
+void TestControls::clickGoesToTheControlOnTop()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, events);
+    QVERIFY(showAndWait(m_screen.get()));
+    Recorder recorder(m_screen.get());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+    QCOMPARE(recorder.log, events);
+}
+
+void TestControls::pressAndReleaseSemantics_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<Bevel>("innerAfter");
+
+    const QPoint panel(130, 20), picture(15, 15), away(100, 120);
+    QTest::newRow("panel: double-click clicks once")
+        << "double" << panel
+        << QStringList{"Panel1:press", "Panel1:click", "Panel1:release", "Panel1:press", "Panel1:release"}
+        << Bevel::Raised;
+    QTest::newRow("picture: double-click clicks once") << "double" << picture
+                                                       << QStringList{"Under:click"} << Bevel::Raised;
+    QTest::newRow("panel: left pressed, moved off, released")
+        << "left off" << panel << QStringList{"Panel1:press", "Panel1:release"} << Bevel::Raised;
+    QTest::newRow("picture: left pressed, moved off, released")
+        << "left off" << picture << QStringList{} << Bevel::Raised;
+    QTest::newRow("panel: right press and release inside")
+        << "right" << panel << QStringList{"Panel1:press", "Panel1:release"} << Bevel::Raised;
+    QTest::newRow("panel: right released elsewhere stays lowered")
+        << "right off" << panel << QStringList{"Panel1:press"} << Bevel::Lowered;
+    QTest::newRow("panel: middle press and release inside")
+        << "middle" << panel << QStringList{"Panel1:press", "Panel1:release"} << Bevel::Raised;
+    Q_UNUSED(away);
+}
+
+void TestControls::pressAndReleaseSemantics()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, events);
+    QFETCH(Bevel, innerAfter);
+    QVERIFY(showAndWait(m_screen.get()));
+    Recorder recorder(m_screen.get());
+    const QPoint away(100, 120);
+
+    if (gesture == "double") {
+        QTest::mouseDClick(window(), Qt::LeftButton, {}, at);
+    } else if (gesture == "left off") {
+        QTest::mousePress(window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(window(), away);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, away);
+    } else {
+        const Qt::MouseButton button = gesture == "middle" ? Qt::MiddleButton : Qt::RightButton;
+        QTest::mousePress(window(), button, {}, at);
+        const QPoint releaseAt = gesture == "right off" ? away : at;
+        QTest::mouseRelease(window(), button, {}, releaseAt);
+    }
+    QCOMPARE(recorder.log, events);
+    QCOMPARE(m_screen->panel->innerBevel(), innerAfter);
+    QCOMPARE(m_screen->panel->outerBevel(), Bevel::Raised); // feedback touches its own ring only
+}
+
+void TestControls::rightReleaseReachesOnlyThePanelUnderThePointer()
+{
+    auto *other = new Panel(m_screen.get(), "Panel2", {120, 100, 60, 25}, QStringLiteral("Other"),
+                            TestFont, colours::LightGrey);
+    givePressFeedback(other, FeedbackRing::Inner);
+    QVERIFY(showAndWait(m_screen.get()));
+    Recorder recorder(m_screen.get());
+
+    // Right press on Panel1, release over Panel2: Panel1 stays lowered, Panel2 gets the release.
+    QTest::mousePress(window(), Qt::RightButton, {}, QPoint(130, 20));
+    QTest::mouseRelease(window(), Qt::RightButton, {}, QPoint(130, 110));
+    QCOMPARE(recorder.log, (QStringList{"Panel1:press", "Panel2:release"}));
+    QCOMPARE(m_screen->panel->innerBevel(), Bevel::Lowered);
+    QCOMPARE(other->innerBevel(), Bevel::Raised);
+
+    // The next release over Panel1 raises it again.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(130, 20));
+    QCOMPARE(m_screen->panel->innerBevel(), Bevel::Raised);
+}
+
+void TestControls::pressFeedbackSurvivesAClickThatHidesTheScreen()
+{
+    QVERIFY(showAndWait(m_screen.get()));
+    QStringList order;
+    Panel *panel = m_screen->panel;
+    connect(panel, &Panel::clicked, panel, [&] {
+        order << QStringLiteral("click with inner %1").arg(int(panel->innerBevel()));
+        m_screen->hideScreen();
+    });
+    connect(panel, &Panel::released, panel, [&] { order << QStringLiteral("release"); });
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(130, 20));
+    QVERIFY(!m_screen->isVisible());
+    QCOMPARE(order, (QStringList{QStringLiteral("click with inner %1").arg(int(Bevel::Lowered)),
+                                 QStringLiteral("release")}));
+    // Raised by its release although its screen was already gone.
+    QCOMPARE(panel->innerBevel(), Bevel::Raised);
+}
+
+void TestControls::picturesDecodeOnFirstPaintOnly()
+{
+    const int before = Picture::decodeCount();
+    Fixture another; // creating a screen decodes nothing
+    QCOMPARE(Picture::decodeCount(), before);
+    QVERIFY(!another.under->isDecoded());
+
+    another.grab();
+    QVERIFY(another.under->isDecoded());
+    QVERIFY(another.inGroup->isDecoded());
+    QVERIFY(!another.hidden->isDecoded()); // never drawn while hidden
+    const int afterFirstPaint = Picture::decodeCount();
+
+    another.hidden->setVisible(true);
+    another.grab();
+    another.grab();
+    QVERIFY(another.hidden->isDecoded());
+    QCOMPARE(Picture::decodeCount(), afterFirstPaint + 1); // decoded once, kept
+}
+
+void TestControls::pictureIsDrawnUnscaledAndClipped()
+{
+    const QImage shot = m_screen->grab().toImage();
+    // Under: 40 x 30 red picture in a 50 x 50 box at 10,10: the rest of the box is background.
+    QVERIFY(near(shot.pixelColor(10, 10), Qt::red));
+    QVERIFY(near(shot.pixelColor(49, 39), Qt::red));
+    QVERIFY(near(shot.pixelColor(52, 20), Qt::white));
+    QVERIFY(near(shot.pixelColor(20, 42), Qt::white));
+    // Over: 60 x 60 blue picture in a 50 x 50 box at 40,40: cut at the box's edges.
+    QVERIFY(near(shot.pixelColor(89, 89), Qt::blue));
+    QVERIFY(near(shot.pixelColor(91, 60), Qt::white));
+    QVERIFY(near(shot.pixelColor(60, 91), Qt::white));
+}
+
+void TestControls::corruptPictureShowsTheBackground()
+{
+    QByteArray truncated = m_screen->blue.left(m_screen->blue.size() / 2);
+    auto *broken = new Picture(m_screen.get(), "Broken", {10, 100, 40, 40}, truncated);
+    const QImage shot = m_screen->grab().toImage();
+    QVERIFY(broken->isDecoded());
+    QVERIFY(broken->image().isNull());
+    QVERIFY(near(shot.pixelColor(20, 120), Qt::white));
+    QVERIFY(near(shot.pixelColor(15, 15), Qt::red)); // the rest of the screen is intact
+}
+
+void TestControls::autoSizedPictureTakesItsHeaderSize()
+{
+    const QByteArray jpeg = jpegOf({76, 72}, Qt::green);
+    const int before = Picture::decodeCount();
+    auto *sized = new Picture(m_screen.get(), "Sized", {30, 40, 10, 10}, jpeg, true);
+    QCOMPARE(sized->geometry(), QRect(30, 40, 76, 72));
+    QCOMPARE(Picture::decodeCount(), before);
+    auto *fixed = new Picture(m_screen.get(), "Fixed", {30, 40, 10, 10}, jpeg, false);
+    QCOMPARE(fixed->geometry(), QRect(30, 40, 10, 10));
+}
+
+void TestControls::labelSizesItselfToItsText()
+{
+    Label *label = m_screen->label;
+    const QFontMetricsF metrics(TestFont.toQFont());
+    const int lineHeight = int(std::ceil(metrics.height()));
+    // Empty: one blank wide, one line high.
+    QCOMPARE(label->geometry(), QRect(10, 150, int(std::ceil(metrics.horizontalAdvance(' '))), lineHeight));
+
+    const QString text = QStringLiteral("ЛБЖ - люблю больше жизни.");
+    label->setText(text);
+    QCOMPARE(label->geometry(), QRect(10, 150, int(std::ceil(metrics.horizontalAdvance(text))), lineHeight));
+    label->setText(QString());
+    QCOMPARE(label->geometry().width(), int(std::ceil(metrics.horizontalAdvance(' '))));
+
+    // Opaque: it paints its surface's background over whatever lies beneath.
+    auto *beneath = new Picture(m_screen.get(), "Beneath", {10, 150, 40, 20}, m_screen->red);
+    Q_UNUSED(beneath);
+    auto *onTop = new Label(m_screen.get(), "Label2", {10, 150}, QStringLiteral(" "), TestFont);
+    const QImage shot = m_screen->grab().toImage();
+    QVERIFY(near(shot.pixelColor(11, 151), Qt::white));
+    QVERIFY(near(shot.pixelColor(onTop->geometry().right() + 2, 151), Qt::red));
+}
+
+void TestControls::tooltipsFollowTheControlsOwnSwitch()
+{
+    m_screen->under->setHint(QStringLiteral("Перстаки"), true);
+    m_screen->over->setHint(QString(), true);               // switch on, no hint
+    m_screen->belowPanel->setHint(QStringLiteral("Hidden hint"), false); // hint, switch off
+    m_screen->panel->setHint(QStringLiteral("Panel hint"), true);
+    QVERIFY(showAndWait(m_screen.get()));
+
+    auto ask = [&](QWidget *widget, QPoint at) {
+        QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(ask(m_screen.get(), {15, 15}), QStringLiteral("Перстаки"));
+    QCOMPARE(ask(m_screen.get(), {45, 45}), QString());
+    QCOMPARE(ask(m_screen.get(), {112, 40}), QString());
+    QCOMPARE(ask(m_screen.get(), {100, 100}), QString());
+    QCOMPARE(ask(m_screen->panel, {5, 5}), QStringLiteral("Panel hint"));
+    QToolTip::hideText();
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

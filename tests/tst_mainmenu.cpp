@@ -1,1 +1,202 @@
-int main(){}
+// The screen set and the main menu: twelve screens created hidden in order, the menu alone at
+// start, and the seven buttons with their steps in order.
+#include "fixtures.h"
+
+#include "program.h"
+
+#include "Unit3.h"
+
+#include <QCursor>
+#include <QHelpEvent>
+#include <QToolTip>
+
+using namespace velorna;
+using namespace fixtures;
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void screenSetIsCreatedHiddenInOrder_data();
+    void screenSetIsCreatedHiddenInOrder();
+    void menuAloneAtStartWithNothingDecodedBeforeShowing();
+    void buttonsOpenTheirScreens_data();
+    void buttonsOpenTheirScreens();
+    void buttonsLookAndHints_data();
+    void buttonsLookAndHints();
+    void pressFeedbackUsesTheOuterRing();
+};
+
+void TestMainMenu::init()
+{
+    createScreenSet();
+}
+
+void TestMainMenu::cleanup()
+{
+    destroyScreenSet();
+}
+
+void TestMainMenu::screenSetIsCreatedHiddenInOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("minimiseBox");
+    const struct
+    {
+        const char *name, *caption;
+        QSize client;
+        bool minimise;
+    } rows[] = {
+        {"MainForm", "Велорна v2.0  ", {386, 143}, false},
+        {"Form1", "Перстни ", {438, 381}, false},
+        {"Form2", "Перстни ", {518, 395}, false},
+        {"Form4", "Татуировки опущенных", {260, 376}, false},
+        {"Form6", "Татуировки аббревиатуры", {428, 281}, false},
+        {"FormMe", "О программе...", {292, 173}, false},
+        {"Form7", "Текстовые татуировки.", {538, 312}, false},
+        {"Form8", "Татуировки ", {360, 511}, false},
+        {"Form9", "Перстни", {512, 395}, true},
+        {"Form10", "Перстни", {512, 395}, true},
+        {"Form11", "Татуировки блатных", {512, 384}, true},
+        {"Form12", "Татуировки блатных", {512, 384}, true},
+    };
+    int order = 0;
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << order++ << QString::fromUtf8(row.caption) << row.client
+                                << row.minimise;
+}
+
+void TestMainMenu::screenSetIsCreatedHiddenInOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(bool, minimiseBox);
+    QCOMPARE(int(Screen::all().size()), 12);
+    const Screen *screen = Screen::all().at(order);
+    QCOMPARE(screen->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(screen->size(), client);
+    QCOMPARE(screen->minimumSize(), client); // fixed border
+    QCOMPARE(screen->maximumSize(), client);
+    QCOMPARE(bool(screen->windowFlags() & Qt::WindowMinimizeButtonHint), minimiseBox);
+    QVERIFY(!(screen->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(screen->isMainScreen(), order == 0);
+}
+
+void TestMainMenu::menuAloneAtStartWithNothingDecodedBeforeShowing()
+{
+    destroyScreenSet();
+    const int before = Picture::decodeCount();
+    createScreenSet();
+    QCOMPARE(Picture::decodeCount(), before);
+    QVERIFY(showAndWait(MainForm));
+    QCOMPARE(visibleScreens(), QStringList{"MainForm"});
+}
+
+void TestMainMenu::buttonsOpenTheirScreens_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("visible");
+    QTest::newRow("Перстни") << "Panel1" << QStringList{"show Form1"}
+                             << QStringList{"MainForm", "Form1"};
+    QTest::newRow("Блатные: page first, then the menu goes")
+        << "Panel2" << QStringList{"show Form11", "hide MainForm"} << QStringList{"Form11"};
+    QTest::newRow("Аббревиатуры") << "Panel3" << QStringList{"show Form6"}
+                                  << QStringList{"MainForm", "Form6"};
+    QTest::newRow("Татуировки") << "Panel4" << QStringList{"show Form8"}
+                                << QStringList{"MainForm", "Form8"};
+    QTest::newRow("Опущенных") << "Panel5" << QStringList{"show Form4"}
+                               << QStringList{"MainForm", "Form4"};
+    QTest::newRow("О программе") << "Panel6" << QStringList{"show FormMe"}
+                                 << QStringList{"MainForm", "FormMe"};
+    QTest::newRow("Текстовые") << "Panel7" << QStringList{"show Form7"}
+                               << QStringList{"MainForm", "Form7"};
+}
+
+void TestMainMenu::buttonsOpenTheirScreens()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, visible);
+    QVERIFY(showAndWait(MainForm));
+    ScreenLog log;
+    clickControl(MainForm, panel);
+    QCOMPARE(log.steps, steps);
+    QCOMPARE(visibleScreens(), visible);
+
+    // A second click never makes a second copy, and the screen that opened stays put.
+    if (MainForm->isVisible()) {
+        Screen *opened = nullptr;
+        for (Screen *screen : Screen::all())
+            if (screen->isVisible() && screen != MainForm)
+                opened = screen;
+        QVERIFY(opened);
+        const QPoint at = opened->pos();
+        clickControl(MainForm, panel);
+        QCOMPARE(visibleScreens(), visible);
+        QCOMPARE(opened->pos(), at);
+    }
+}
+
+void TestMainMenu::buttonsLookAndHints_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Перстаки") << "Panel1" << "Перстни " << QRect(2, 27, 105, 25);
+    QTest::newRow("Блатные татуировки") << "Panel2" << "Блатные..." << QRect(2, 67, 105, 25);
+    QTest::newRow("Татуировки - аббревиатуры") << "Panel3" << "Аббревиатуры" << QRect(2, 115, 120, 25);
+    QTest::newRow("Татуировки") << "Panel4" << "Татуировки " << QRect(130, 115, 120, 25);
+    QTest::newRow("Татуировки опущенных") << "Panel5" << "Опущенных" << QRect(278, 27, 105, 25);
+    QTest::newRow("О создателе прораммы") << "Panel6" << "О программе..." << QRect(278, 67, 105, 25);
+    QTest::newRow("Текстовые татуировки") << "Panel7" << "Текстовые " << QRect(259, 115, 120, 25);
+}
+
+void TestMainMenu::buttonsLookAndHints()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    auto *button = MainForm->findChild<Panel *>(panel);
+    QVERIFY(button);
+    QCOMPARE(button->caption(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(button->outerBevel(), Bevel::Raised);
+    QCOMPARE(button->innerBevel(), Bevel::Lowered);
+    QCOMPARE(button->font().family(), QStringLiteral("Palatino Linotype"));
+    QCOMPARE(button->font().pixelSize(), 12);
+    QVERIFY(button->font().bold());
+
+    QVERIFY(showAndWait(MainForm));
+    QHelpEvent help(QEvent::ToolTip, {5, 5}, button->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(button, &help);
+    QCOMPARE(QToolTip::text(), QString::fromUtf8(QTest::currentDataTag()));
+}
+
+void TestMainMenu::pressFeedbackUsesTheOuterRing()
+{
+    QVERIFY(showAndWait(MainForm));
+    auto *button = MainForm->findChild<Panel *>("Panel4");
+    const QPoint centre = button->geometry().center();
+    QTest::mousePress(MainForm->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(button->outerBevel(), Bevel::Lowered);
+    QCOMPARE(button->innerBevel(), Bevel::Lowered);
+    QTest::mouseRelease(MainForm->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(button->outerBevel(), Bevel::Raised);
+    QCOMPARE(button->innerBevel(), Bevel::Lowered);
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

@@ -1,1 +1,162 @@
-int main(){}
+// Screens: placement at first showing, outer sizes, and what closing a screen does.
+#include "fixtures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+using namespace velorna;
+using namespace fixtures;
+
+class TestScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainScreenIsCentredOnTheDisplay();
+    void otherScreensAreCentredOnTheMainScreen_data();
+    void otherScreensAreCentredOnTheMainScreen();
+    void placementHappensOnTheFirstShowingOnly();
+    void outerWidthAndHeightIncludeTheFrame();
+    void closingAnotherScreenOnlyHidesIt();
+    void closingTheLastVisibleScreenBringsBackTheMainScreen();
+    void closingTheMainScreenEndsTheProgram();
+
+private:
+    std::unique_ptr<Screen> m_main;
+    std::vector<std::unique_ptr<Screen>> m_others;
+    Screen *other(QSize client)
+    {
+        m_others.push_back(std::make_unique<Screen>(settings("Other", client)));
+        return m_others.back().get();
+    }
+};
+
+void TestScreen::init()
+{
+    m_main = std::make_unique<Screen>(settings("Main", {386, 143}));
+    QVERIFY(m_main->isMainScreen());
+}
+
+void TestScreen::cleanup()
+{
+    m_others.clear();
+    m_main.reset();
+}
+
+void TestScreen::mainScreenIsCentredOnTheDisplay()
+{
+    QVERIFY(!m_main->isVisible()); // created hidden
+    QVERIFY(showAndWait(m_main.get()));
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    // Outer sizes, frame included; the frame arrives after the first showing.
+    QTRY_COMPARE(m_main->frameGeometry().topLeft(),
+                 QPoint((display.width() - m_main->frameGeometry().width()) / 2,
+                        (display.height() - m_main->frameGeometry().height()) / 2));
+}
+
+void TestScreen::otherScreensAreCentredOnTheMainScreen_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("smaller") << QSize(292, 101);
+    QTest::newRow("wider by an odd amount") << QSize(391, 173); // truncates toward zero
+    QTest::newRow("larger than the display") << QSize(1500, 1100);
+}
+
+void TestScreen::otherScreensAreCentredOnTheMainScreen()
+{
+    QFETCH(QSize, client);
+    QVERIFY(showAndWait(m_main.get()));
+    m_main->move(40, 30);
+    QTRY_COMPARE(m_main->frameGeometry().topLeft(), QPoint(40, 30));
+    const QRect menu = m_main->frameGeometry();
+
+    Screen *screen = other(client);
+    QVERIFY(showAndWait(screen));
+    const QSize outer = screen->frameGeometry().size();
+    // Plain C++ division truncates toward zero, as placement must; negative results become 0.
+    const QPoint expected(std::max(menu.left() + (menu.width() - outer.width()) / 2, 0),
+                          std::max(menu.top() + (menu.height() - outer.height()) / 2, 0));
+    QTRY_COMPARE(screen->frameGeometry().topLeft(), expected);
+    QCOMPARE(screen->placement(screen->frameMargins()), expected);
+}
+
+void TestScreen::placementHappensOnTheFirstShowingOnly()
+{
+    QVERIFY(showAndWait(m_main.get()));
+    Screen *screen = other({200, 100});
+    QVERIFY(showAndWait(screen));
+    // The user drags it; hidden and shown again, it comes back there, wherever the menu went.
+    screen->move(12, 34);
+    QTRY_COMPARE(screen->frameGeometry().topLeft(), QPoint(12, 34));
+    screen->hideScreen();
+    m_main->move(300, 300);
+    QVERIFY(showAndWait(screen));
+    QTRY_COMPARE(screen->frameGeometry().topLeft(), QPoint(12, 34));
+}
+
+void TestScreen::outerWidthAndHeightIncludeTheFrame()
+{
+    QVERIFY(showAndWait(m_main.get()));
+    Screen *screen = other({360, 511});
+    QVERIFY(showAndWait(screen));
+    QTRY_VERIFY(screen->frameGeometry() != screen->geometry());
+    const QRect before = screen->frameGeometry();
+
+    screen->setOuterWidth(604);
+    QTRY_COMPARE(screen->frameGeometry(), QRect(before.topLeft(), QSize(604, before.height())));
+    screen->setOuterWidth(368);
+    QTRY_COMPARE(screen->frameGeometry(), QRect(before.topLeft(), QSize(368, before.height())));
+    screen->setOuterHeight(340);
+    QTRY_COMPARE(screen->frameGeometry(), QRect(before.topLeft(), QSize(368, 340)));
+}
+
+void TestScreen::closingAnotherScreenOnlyHidesIt()
+{
+    QVERIFY(showAndWait(m_main.get()));
+    Screen *screen = other({200, 100});
+    QVERIFY(showAndWait(screen));
+    QVERIFY(screen->close());
+    QVERIFY(!screen->isVisible());
+    QVERIFY(m_main->isVisible());
+    // Still there, state and all.
+    QVERIFY(showAndWait(screen));
+}
+
+void TestScreen::closingTheLastVisibleScreenBringsBackTheMainScreen()
+{
+    QVERIFY(showAndWait(m_main.get()));
+    Screen *screen = other({200, 100});
+    QVERIFY(showAndWait(screen));
+    m_main->hideScreen();
+    screen->closeScreen();
+    QVERIFY(!screen->isVisible());
+    QVERIFY(m_main->isVisible());
+
+    // With another screen still up, the menu stays hidden.
+    Screen *second = other({100, 100});
+    QVERIFY(showAndWait(screen));
+    QVERIFY(showAndWait(second));
+    m_main->hideScreen();
+    second->closeScreen();
+    QVERIFY(!m_main->isVisible());
+}
+
+void TestScreen::closingTheMainScreenEndsTheProgram()
+{
+    QVERIFY(showAndWait(m_main.get()));
+    Screen *screen = other({200, 100});
+    QVERIFY(showAndWait(screen));
+    QTimer::singleShot(0, m_main.get(), [this] { m_main->closeScreen(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!m_main->isVisible());
+    QVERIFY(!screen->isVisible());
+}
+
+QTEST_MAIN(TestScreen)
+#include "tst_screen.moc"

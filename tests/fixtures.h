@@ -1,0 +1,101 @@
+// Small screens built by the tests themselves, so the control layer is tested apart from the
+// program's own screens.
+#pragma once
+
+#include "label.h"
+#include "panel.h"
+#include "picture.h"
+#include "pushpanel.h"
+#include "screen.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+
+namespace fixtures {
+
+inline const velorna::Font TestFont{"Verdana", 11, velorna::Weight::Regular,
+                                    velorna::colours::Black};
+
+inline QByteArray jpegOf(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+inline velorna::ScreenSettings settings(const char *name, QSize client = {300, 200})
+{
+    return {name, "NoSuchUnit", QString::fromLatin1(name), client, velorna::TitleButtons::Close,
+            velorna::MonitorRule::None, TestFont};
+}
+
+// Shows a screen and waits until it can take input.
+inline bool showAndWait(velorna::Screen *screen)
+{
+    screen->showScreen();
+    return QTest::qWaitForWindowExposed(screen);
+}
+
+// Colours are compared loosely: JPEG is lossy.
+inline bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 16 && qAbs(a.green() - b.green()) < 16
+        && qAbs(a.blue() - b.blue()) < 16;
+}
+
+} // namespace fixtures
+
+namespace fixtures {
+
+// Records every screen's showing and hiding, in order, as "show Form11" / "hide MainForm".
+class ScreenLog : public QObject
+{
+public:
+    ScreenLog()
+    {
+        for (velorna::Screen *screen : velorna::Screen::all())
+            screen->installEventFilter(this);
+    }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            steps << QStringLiteral("show ") + watched->objectName();
+        else if (event->type() == QEvent::Hide)
+            steps << QStringLiteral("hide ") + watched->objectName();
+        return false;
+    }
+};
+
+// The names of the visible screens, in creation order.
+inline QStringList visibleScreens()
+{
+    QStringList names;
+    for (velorna::Screen *screen : velorna::Screen::all())
+        if (screen->isVisible())
+            names << screen->objectName();
+    return names;
+}
+
+// A left click on a named control of a shown screen, through the window as a real click comes.
+inline void clickControl(velorna::Screen *screen, const QString &name)
+{
+    QPoint centre;
+    if (auto *widget = screen->findChild<QWidget *>(name))
+        centre = widget->mapTo(screen, widget->rect().center());
+    else if (auto *drawn = screen->findChild<velorna::DrawnControl *>(name))
+        centre = drawn->surface()->mapTo(screen, drawn->geometry().center());
+    else
+        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace fixtures
