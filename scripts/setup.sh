@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libjpeg-dev
     fonts-urw-base35 fonts-dejavu-core fonts-liberation
+    # the picture generator, whose tests run with the others
+    python3 librsvg2-bin libjpeg-turbo-progs
 )
 
 missing=()
