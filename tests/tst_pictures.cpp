@@ -1,0 +1,113 @@
+// The program's pictures: every picture control of every screen has exactly one manifest line and
+// every line a control, at the box the line gives, and every picture decodes through the
+// program's own decoder to the manifest's size and colour model.
+#include "fixtures.h"
+
+#include "content.h"
+#include "jpeg.h"
+#include "program.h"
+
+#include <QFile>
+#include <QSet>
+
+using namespace velorna;
+
+namespace {
+
+struct Entry
+{
+    QString unit, control;
+    QRect box;
+    bool autoSize;
+    QSize size;
+    QString model;
+};
+
+QList<Entry> readManifest()
+{
+    QFile file(QStringLiteral(VELORNA_SOURCE_DIR "/content/pictures/manifest.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Entry> entries;
+    bool header = true;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (std::exchange(header, false))
+            continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() < 10)
+            continue;
+        entries.append({f[0], f[1], QRect(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()),
+                        f[6] == QLatin1String("yes"), QSize(f[7].toInt(), f[8].toInt()), f[9]});
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { createScreenSet(); }
+    void cleanup() { destroyScreenSet(); }
+
+    void manifestAndScreensAgree();
+    void everyPictureDecodesToItsManifestSizeAndModel();
+};
+
+void TestPictures::manifestAndScreensAgree()
+{
+    const QList<Entry> entries = readManifest();
+    QCOMPARE(entries.size(), 211);
+
+    QSet<QString> listed;
+    for (const Entry &entry : entries) {
+        const QString key = entry.unit + QLatin1Char('/') + entry.control;
+        QVERIFY2(!listed.contains(key), qPrintable(key + " is listed twice"));
+        listed.insert(key);
+
+        const auto screen = std::find_if(Screen::all().begin(), Screen::all().end(),
+                                         [&](Screen *s) { return s->unit() == entry.unit; });
+        QVERIFY2(screen != Screen::all().end(), qPrintable(key));
+        const QList<Picture *> found = (*screen)->findChildren<Picture *>(entry.control);
+        QVERIFY2(found.size() == 1, qPrintable(key + " is not one picture control"));
+        const Picture *picture = found.first();
+        QCOMPARE(picture->geometry(), entry.autoSize ? QRect(entry.box.topLeft(), entry.size) : entry.box);
+    }
+
+    for (Screen *screen : Screen::all())
+        for (const Picture *picture : screen->findChildren<Picture *>())
+            QVERIFY2(listed.contains(screen->unit() + QLatin1Char('/') + picture->objectName()),
+                     qPrintable(screen->unit() + "/" + picture->objectName() + " is not in the manifest"));
+}
+
+void TestPictures::everyPictureDecodesToItsManifestSizeAndModel()
+{
+    int grey = 0, colour = 0, larger = 0, differing = 0;
+    for (const Entry &entry : readManifest()) {
+        const QString key = entry.unit + QLatin1Char('/') + entry.control;
+        const QByteArrayView bytes = content::picture(entry.unit, entry.control);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(key + " is not compiled in"));
+        QCOMPARE(jpeg::readSize(bytes), entry.size);
+        const QImage image = jpeg::decode(bytes);
+        QVERIFY2(!image.isNull(), qPrintable(key + " does not decode"));
+        QCOMPARE(image.size(), entry.size);
+        const bool isGrey = entry.model == QLatin1String("grey");
+        QCOMPARE(image.format(), isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        (isGrey ? grey : colour)++;
+        const QSize box = entry.autoSize ? entry.size : entry.box.size();
+        larger += entry.size.width() > box.width() || entry.size.height() > box.height();
+        differing += entry.size != box;
+    }
+    QCOMPARE(grey, 86);
+    QCOMPARE(colour, 125);
+    QCOMPARE(larger, 49);
+    QCOMPARE(differing, 193);
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
