@@ -1,0 +1,110 @@
+"""Runs the benchmarks and writes their table to docs/performance.md.
+
+Every figure is set against a floor measured in the same run, since absolute times on a shared
+machine are noise: start-up against a one-window Qt program, decoding against a plain libjpeg
+loop, memory against the same one-window program.
+"""
+import datetime
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+
+def instructions(program):
+    """Instructions for the whole process, counted by callgrind (repeatable on a busy machine)."""
+    run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program],
+                         env=ENV, capture_output=True, text=True, check=True)
+    return int(re.search(r"Collected : (\d+)", run.stderr).group(1))
+
+
+def wall_ms(program, runs=15):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run([program], env=ENV, capture_output=True, check=True)
+        times.append((time.perf_counter() - start) * 1000)
+    return statistics.median(times)
+
+
+def peak_kib(program):
+    """Peak resident memory of a whole process, from the kernel's accounting."""
+    run = subprocess.run(["/usr/bin/time", "-f", "%M", program], env=ENV, capture_output=True,
+                         text=True, check=True)
+    return int(run.stderr.strip().splitlines()[-1])
+
+
+def main(bench, out):
+    floor, program = f"{bench}/bench_startup_floor", f"{bench}/bench_startup_program"
+    floor_insn, program_insn = instructions(floor), instructions(program)
+    floor_ms, program_ms = wall_ms(floor), wall_ms(program)
+    decoded = subprocess.run([program], env=ENV, capture_output=True, text=True,
+                             check=True).stdout.strip()
+
+    count, compressed, decoded_bytes, own_us, plain_us = subprocess.run(
+        [f"{bench}/bench_decode"], env=ENV, capture_output=True, text=True, check=True
+    ).stdout.split()
+    count, compressed, decoded_bytes = int(count), int(compressed), int(decoded_bytes)
+    own_us, plain_us = float(own_us), float(plain_us)
+
+    floor_peak = peak_kib(floor)
+    at_start, after_all, picture_click, number_click = subprocess.run(
+        [f"{bench}/bench_walk"], env=ENV, capture_output=True, text=True, check=True
+    ).stdout.split()
+    at_start, after_all = int(at_start), int(after_all)
+    mib = 1024
+    start_goal = floor_peak + 6 * mib
+    all_goal = start_goal + 1.1 * decoded_bytes / 1024
+
+    rows = [
+        ("start-up to the menu's first paint, instructions",
+         f"{program_insn / 1e6:.1f} M", f"{floor_insn / 1e6:.1f} M",
+         f"{program_insn / floor_insn:.2f} ×", "≤ 1.25 ×"),
+        ("start-up to the menu's first paint, median wall time",
+         f"{program_ms:.0f} ms", f"{floor_ms:.0f} ms", f"{program_ms / floor_ms:.2f} ×", ""),
+        ("pictures decoded while creating the screen set", decoded, "", "", "0 at creation"),
+        (f"decoding all {count} pictures, per picture", f"{own_us:.1f} µs", f"{plain_us:.1f} µs",
+         f"{own_us / plain_us:.2f} ×", "≤ 1.05 ×"),
+        ("peak memory after the menu's first paint", f"{at_start / mib:.1f} MiB",
+         f"{floor_peak / mib:.1f} MiB", f"+{(at_start - floor_peak) / mib:.1f} MiB",
+         f"≤ {start_goal / mib:.1f} MiB"),
+        ("peak memory after every screen and album picture was shown",
+         f"{after_all / mib:.1f} MiB", "", "", f"≤ {all_goal / mib:.1f} MiB"),
+        ("one picture click to the repainted description (median)", f"{float(picture_click):.0f} µs",
+         "", "", ""),
+        ("one number click to the repainted description (median)", f"{float(number_click):.0f} µs",
+         "", "", ""),
+    ]
+    lines = [
+        "# Performance",
+        "",
+        f"Measured {datetime.date.today().isoformat()} on {platform.node()} "
+        f"({os.cpu_count()} cores, {platform.machine()}, {platform.system()} {platform.release()}), "
+        "offscreen platform, release build; `bench/run.sh` makes this file.",
+        "",
+        f"The pictures: {count} JPEGs, {compressed / 1024:.0f} KiB compressed, "
+        f"{decoded_bytes / mib / 1024:.1f} MiB decoded.",
+        "",
+        "| what | program | floor | ratio | goal |",
+        "| --- | --- | --- | --- | --- |",
+    ] + [f"| {' | '.join(row)} |" for row in rows] + [
+        "",
+        "Floors: start-up and memory against a minimal Qt Widgets program that shows one window of "
+        "the main menu's size drawing one line of text and quits after its first paint "
+        "(bench/startup_floor.cpp); decoding against a plain libjpeg loop over the same in-memory "
+        "JPEGs into the same image formats (bench/decode.cpp).",
+        "",
+    ]
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:3])

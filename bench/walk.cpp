@@ -1,0 +1,99 @@
+// Memory and click cost of the program's real screen set. Prints peak resident memory (KiB) after
+// the first paint of the main menu, then after every screen and every album picture has been
+// shown, and the median cost in µs of one picture click and one number click up to the repainted
+// description box.
+#include "descriptionbox.h"
+#include "label.h"
+#include "picture.h"
+#include "program.h"
+#include "screen.h"
+#include "Unit3.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace velorna;
+
+namespace {
+
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Clicks one named control of a shown screen and waits for the repaint; returns µs.
+template <typename Control>
+double clickCost(Screen *screen, const QString &name)
+{
+    Control *control = screen->findChild<Control *>(name);
+    if (!control)
+        return -1;
+    const QPoint at = control->surface()->mapTo(screen, control->geometry().center());
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, at);
+    screen->repaint();
+    return timer.nsecsElapsed() / 1000.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int argumentCount = 1;
+    QApplication app(argumentCount, argv);
+    setUpApplication(app);
+    createScreenSet();
+    MainForm->showScreen();
+    QTest::qWaitForWindowExposed(MainForm);
+    MainForm->repaint();
+    const long atStart = peakKiB();
+
+    for (Screen *screen : Screen::all()) {
+        screen->showScreen();
+        QTest::qWaitForWindowExposed(screen);
+        screen->repaint();
+    }
+    // Every album picture, each shown once.
+    for (Screen *album : {static_cast<Screen *>(Form8)})
+        for (Picture *picture : album->findChildren<Picture *>()) {
+            for (Picture *other : album->findChildren<Picture *>())
+                other->setVisible(other == picture);
+            album->repaint();
+        }
+    for (Screen *screen : Screen::all())
+        for (Picture *picture : screen->findChildren<Picture *>()) {
+            picture->setVisible(true);
+        }
+    for (Screen *screen : Screen::all())
+        screen->repaint();
+    const long afterAll = peakKiB();
+
+    std::vector<double> pictureClicks, numberClicks;
+    for (int i = 0; i < 200; ++i) {
+        pictureClicks.push_back(clickCost<Picture>(Form9, QStringLiteral("Image%1").arg(1 + i % 24)));
+        numberClicks.push_back(clickCost<Label>(Form8, QStringLiteral("Label%1").arg(1 + i % 84)));
+    }
+    std::printf("%ld %ld %.1f %.1f\n", atStart, afterAll, median(pictureClicks), median(numberClicks));
+    destroyScreenSet();
+    return 0;
+}
