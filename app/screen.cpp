@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "content.h"
+#include "taskbar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -224,8 +225,12 @@ bool Screen::event(QEvent *event)
     case QEvent::Resize:
         learnFrame();
         break;
+    case QEvent::Show:
+        updateTaskbar(screens(), this);
+        break;
     case QEvent::Hide:
         m_placementTries = 0;
+        updateTaskbar(screens(), nullptr);
         break;
     default:
         break;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libjpeg-dev
+    qt6-base-dev libgl-dev libjpeg-dev libxcb1-dev
     fonts-urw-base35 fonts-dejavu-core fonts-liberation
     # the picture generator, whose tests run with the others
     python3 librsvg2-bin libjpeg-turbo-progs
