@@ -1,14 +1,30 @@
-// Tattoo album.
+// Tattoo album: 84 numbered pictures, one shown at a time, with a description box that the ">"
+// button brings into view by widening the window.
 #pragma once
 
 #include "screen.h"
 
+#include <array>
+
 namespace velorna {
+
+class DescriptionBox;
+class Panel;
 
 class TForm8 : public Screen
 {
 public:
     TForm8();
+
+private:
+    void selectNumber(int number);
+    void showDescription();
+    void hideDescription();
+
+    std::array<Picture *, 84> m_pictures{};
+    DescriptionBox *m_description = nullptr;
+    Panel *m_show = nullptr; // ">"
+    Panel *m_hide = nullptr; // "<"
 };
 
 inline TForm8 *Form8 = nullptr;
