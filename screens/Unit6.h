@@ -1,14 +1,24 @@
-// Abbreviation index.
+// Abbreviation index: a row of letters; a click on one lists its abbreviation tattoos on the ten
+// result lines below.
 #pragma once
 
 #include "screen.h"
 
+#include <array>
+
 namespace velorna {
+
+class Label;
 
 class TForm6 : public Screen
 {
 public:
     TForm6();
+
+private:
+    void listLetter(const QString &letter);
+
+    std::array<Label *, 10> m_lines{}; // result lines, from the top
 };
 
 inline TForm6 *Form6 = nullptr;
