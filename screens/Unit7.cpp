@@ -1,11 +1,33 @@
 #include "Unit7.h"
 
+#include "content.h"
+#include "textbox.h"
+
 namespace velorna {
+
+namespace {
+
+const Font SayingsFont{"Palatino Linotype", 16, Weight::Regular, colours::DarkBlue};
+
+// Every stored line ends with a line break, the last (empty) one too, so the caret can go two
+// lines below the last saying.
+QString sayings(const QString &unit)
+{
+    QString text;
+    for (const QString &line : content::texts(unit).list(QStringLiteral("Memo1")))
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
 
 TForm7::TForm7()
     : Screen({"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
               MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
 {
+    // One pixel narrower and one taller than the client area: a white strip shows on the right,
+    // the bottom edge lies just outside.
+    new TextBox(this, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit()));
 }
 
 } // namespace velorna

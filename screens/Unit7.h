@@ -1,4 +1,4 @@
-// Text tattoos list.
+// Text tattoos list: the sayings used as text tattoos, one per line, in one editable text box.
 #pragma once
 
 #include "screen.h"
