@@ -1,4 +1,5 @@
-// About screen.
+// About screen: title, the creator's photo and name, the feedback addresses, and "Еще..." which
+// enlarges the window to uncover a message from the creator.
 #pragma once
 
 #include "screen.h"
