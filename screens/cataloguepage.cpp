@@ -1,0 +1,66 @@
+#include "cataloguepage.h"
+
+#include "content.h"
+#include "descriptionbox.h"
+#include "groupbox.h"
+#include "label.h"
+#include "panel.h"
+#include "picture.h"
+#include "pushpanel.h"
+
+#include <vector>
+
+namespace velorna::catalogue {
+
+void build(Screen *page, std::initializer_list<Control> layout, Pictures pictures)
+{
+    const content::TextTable &texts = content::texts(page->unit());
+    GroupBox *group = nullptr;
+    velorna::DescriptionBox *description = nullptr;
+    std::vector<velorna::Picture *> pictureBoxes;
+
+    for (const Control &row : layout) {
+        const QString caption = QString::fromUtf8(row.caption);
+        switch (row.kind) {
+        case Control::Picture: {
+            velorna::Picture *box = page->addPicture(row.name, row.place, page,
+                                                     pictures == Pictures::AutoSized);
+            if (pictures == Pictures::WithTooltips)
+                box->setHint(texts.text(QString::fromLatin1(row.name) + QStringLiteral(".Hint")),
+                             true);
+            pictureBoxes.push_back(box);
+            break;
+        }
+        case Control::GroupBox:
+            group = new GroupBox(page, row.name, row.place, caption, *row.font);
+            break;
+        case Control::EmptyLabel:
+            Q_ASSERT(group);
+            new Label(group, row.name, row.place.topLeft(), caption, *row.font);
+            break;
+        case Control::DescriptionBox:
+            Q_ASSERT(group);
+            description = new velorna::DescriptionBox(group, row.name, row.place, *row.font);
+            description->setText(caption);
+            break;
+        case Control::PushPanel: {
+            auto *panel = new Panel(page, row.name, row.place, caption, *row.font,
+                                    colours::LightGrey);
+            panel->setInnerBevel(row.innerBevel);
+            givePressFeedback(panel, FeedbackRing::Inner);
+            QObject::connect(panel, &Panel::clicked, page, row.click);
+            break;
+        }
+        }
+    }
+
+    // Every picture writes its own text, and only that.
+    Q_ASSERT(description);
+    for (velorna::Picture *box : pictureBoxes) {
+        const QString text = texts.text(box->objectName());
+        QObject::connect(box, &DrawnControl::clicked, description,
+                         [description, text] { description->setText(text); });
+    }
+}
+
+} // namespace velorna::catalogue

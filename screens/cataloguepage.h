@@ -1,0 +1,75 @@
+// What the six catalogue pages share: their fonts, the prompt, and a builder that lays out a page
+// from its layout table and binds one routine to every picture and every push panel.
+#pragma once
+
+#include "screen.h"
+
+#include <QRect>
+
+#include <initializer_list>
+
+namespace velorna::catalogue {
+
+inline const Font GroupBoxFont{"Verdana", 11, Weight::Regular, colours::Grey};
+inline const Font DescriptionFont{"Verdana", 11, Weight::Regular, colours::DarkBlue};
+inline const Font BlackButtonFont{"Verdana", 11, Weight::Bold, colours::Black};
+inline const Font GreyButtonFont{"Verdana", 11, Weight::Bold, colours::Grey};
+inline const Font EmptyLabelFont{"MS Sans Serif", 12, Weight::Bold, colours::DarkBlue};
+
+// The description box's text until the first picture click: one line on five pages, on rings
+// page 1 two, broken after "обозначение " (whose blank stays at the end of the first line).
+inline constexpr const char *Prompt =
+    "*** Щелкните на рисунке, чтобы прочитать обозначение татуировки ***";
+inline constexpr const char *TwoLinePrompt =
+    "*** Щелкните на рисунке, чтобы прочитать обозначение \nтатуировки ***";
+
+// One row of a page's layout table. Labels and the description box sit in GroupBox1 and their
+// place is measured from its corner; a label's size comes from its (empty) text.
+struct Control
+{
+    enum Kind { Picture, GroupBox, EmptyLabel, DescriptionBox, PushPanel };
+
+    Kind kind;
+    const char *name;
+    QRect place;
+    const char *caption = nullptr; // panel caption or the description box's initial text
+    const Font *font = nullptr;
+    void (*click)() = nullptr; // a panel's steps, in order
+    Bevel innerBevel = Bevel::Raised;
+};
+
+inline Control picture(const char *name, QRect box)
+{
+    return {Control::Picture, name, box};
+}
+inline Control groupBox(QRect place)
+{
+    return {Control::GroupBox, "GroupBox1", place, "Обозначение татуировки", &GroupBoxFont};
+}
+inline Control emptyLabel(const char *name, QPoint place)
+{
+    return {Control::EmptyLabel, name, QRect(place, QSize()), "", &EmptyLabelFont};
+}
+inline Control descriptionBox(QRect place, const char *prompt = Prompt)
+{
+    return {Control::DescriptionBox, "RichEdit1", place, prompt, &DescriptionFont};
+}
+// Push panels: background RGB (240, 240, 240), outer bevel raised, the inner one as given;
+// pressing lowers the inner ring.
+inline Control pushPanel(const char *name, QRect place, const char *caption, const Font &font,
+                         void (*click)(), Bevel innerBevel = Bevel::Raised)
+{
+    return {Control::PushPanel, name, place, caption, &font, click, innerBevel};
+}
+
+enum class Pictures {
+    Plain,        // no tooltip
+    WithTooltips, // the tooltip switch on, hint from the key ImageN.Hint (none if absent)
+    AutoSized,    // each box takes its picture's size
+};
+
+// Creates the page's controls in table order. A click on a picture writes its text (key ImageN of
+// the page's text table) over the whole description box.
+void build(Screen *page, std::initializer_list<Control> layout, Pictures pictures);
+
+} // namespace velorna::catalogue
