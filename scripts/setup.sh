@@ -9,6 +9,8 @@ packages=(
     fonts-urw-base35 fonts-dejavu-core fonts-liberation
     # the picture generator, whose tests run with the others
     python3 librsvg2-bin libjpeg-turbo-progs
+    # the sanitizer build and the fuzzer
+    clang libclang-rt-14-dev
 )
 
 missing=()

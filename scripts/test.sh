@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the test suite, the same suite built with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, and a bounded fuzzing run of the picture decoder.
+# QUICK=1 runs the plain suite only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+
+echo "== test suite"
 "$root/scripts/build.sh"
-cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure "$@"
+(cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure "$@")
+
+[ "${QUICK:-0}" = 1 ] && exit 0
+
+echo "== test suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
+BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVELORNA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The picture pipeline's Python tests do not change under sanitizers; they ran above.
+(cd "$root/build-asan" && ctest --output-on-failure -E '^pictures$' "$@")
+
+echo "== fuzzing the picture decoder"
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}" "$root/tests/fuzz/run.sh" 2>&1 | tail -n 8

@@ -2,6 +2,8 @@
 #include "jpeg.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -48,6 +50,7 @@ private slots:
     void sizeFromHeaderAlone();
     void rejectsDamagedInput_data();
     void rejectsDamagedInput();
+    void fuzzerFindingsStayHarmless();
 };
 
 void TestJpeg::decodesAtFullSize_data()
@@ -132,6 +135,20 @@ void TestJpeg::rejectsDamagedInput()
     // would have ended the process.
     QVERIFY(jpeg::decode(data).isNull());
     QCOMPARE(jpeg::readSize(data).isValid(), headerReadable);
+}
+
+void TestJpeg::fuzzerFindingsStayHarmless()
+{
+    QDirIterator it(QStringLiteral(VELORNA_SOURCE_DIR "/tests/fuzz/regressions"), QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.fileName().endsWith(QLatin1String(".md")) || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray data = file.readAll();
+        const QImage image = jpeg::decode(data);
+        if (!image.isNull())
+            QCOMPARE(image.size(), jpeg::readSize(data));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJpeg)
