@@ -4,7 +4,7 @@ A .pic file is plain text, one setting per line, '#' starts a comment:
 
     template: signet            # signet (ring face), finger (ring on a finger), skin (tattoo on skin), paper
     shape: square               # signet/finger: square, rhombus, shield, circle, oval, rect, octagon
-    layer: fill ink             # layers are drawn in order inside the field, see LAYERS below
+    layer: fill ink             # layers are drawn in order inside the field (layer_svg lists the kinds)
     layer: band diag paper w=0.22
     layer: motif game:crown paper size=0.5 at=0.5,0.32
     layer: motif game:cat ink size=0.8 line=1.2 wash=grey   # outline 1.2 px, inside washed
@@ -13,6 +13,9 @@ A .pic file is plain text, one setting per line, '#' starts a comment:
 Colours: ink (black on paper, blue-black on skin), paper (white on paper, bare skin
 on skin), grey (hatched ink on paper, a thinner wash of ink on skin).
 Coordinates (at=x,y) are fractions of the field: 0,0 is its top-left, 1,1 its bottom-right.
+Other settings: seed (the skin's and ink's noise), margin (skin, paper), soft (skin: how much the
+ink is softened), ink (skin: ink opacity), zoom and pan (skin, paper: scale and move the whole
+design), size, aspect, at, band, finger (signet and finger: the ring's proportions).
 Motifs come from motifs/*.json (see motifs/README.md): 'game:NAME' are silhouettes copied
 from the CC BY 3.0 game-icons set (credited in CREDITS.md), 'own:NAME' are our own.
 
@@ -280,7 +283,8 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
             return f'<rect x="{n(X(at - bw / 2))}" y="{n(fy - 1)}" width="{n(bw * fw)}" height="{n(fh + 2)}" {fill_attr(c)}/>'
         ang = 45 if way == 'diag' else -45
         L = (fw + fh) * 1.5
-        cx, cy = X(at), Y(at) if way == 'diag' else Y(1 - at)
+        # 'at' moves the band across its own direction: along the other diagonal
+        cx, cy = (X(at), Y(1 - at)) if way == 'diag' else (X(at), Y(at))
         return (f'<rect x="{n(cx - L / 2)}" y="{n(cy - bw * min(fw, fh) / 2)}" width="{n(L)}" height="{n(bw * min(fw, fh))}" '
                 f'transform="rotate({ang} {n(cx)} {n(cy)})" {fill_attr(c)}/>')
     if kind == 'cross':                     # cross COLOUR w=0.2 at=0.5,0.5  (straight cross across the field)
@@ -340,7 +344,8 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
             return f'<rect x="{n(cx - r)}" y="{n(cy - r)}" width="{n(2 * r)}" height="{n(2 * r)}" {fill_attr(c)}/>'
         if kind == 'diamond':
             return f'<path d="M{n(cx)} {n(cy - r)}L{n(cx + r)} {n(cy)}L{n(cx)} {n(cy + r)}L{n(cx - r)} {n(cy)}Z" {fill_attr(c)}/>'
-        return f'<path d="M{n(cx)} {n(cy - r)}L{n(cx + r * .87)} {n(cy + r / 2)}L{n(cx - r * .87)} {n(cy + r / 2)}Z" {fill_attr(c)}/>'
+        rot = f' transform="rotate({n(float(kv["rot"]))} {n(cx)} {n(cy)})"' if 'rot' in kv else ''
+        return f'<path d="M{n(cx)} {n(cy - r)}L{n(cx + r * .87)} {n(cy + r / 2)}L{n(cx - r * .87)} {n(cy + r / 2)}Z" {fill_attr(c)}{rot}/>'
     if kind == 'frame':                     # frame COLOUR t=0.06 inset=0.08 shape=square
         c = col()
         t = float(kv.get('t', 0.06)) * min(fw, fh)
@@ -349,13 +354,19 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
         d = shape_path(shp, X(ins), Y(ins), fw * (1 - 2 * ins), fh * (1 - 2 * ins))
         return (f'<path d="{d}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
                 f'stroke-opacity="{cv.opacity(c)}" stroke-linejoin="round"/>')
-    if kind == 'shape':                     # shape NAME COLOUR at=x,y size=0.5 [h=0.5]
+    if kind == 'shape':                     # shape NAME COLOUR at=x,y size=0.5 [h=0.5] [rot=deg] [stroke=COLOUR t=0.03]
         shp, c = pos[0], col(1)
         ax, ay = _pt(kv.get('at', '0.5,0.5'))
         sw = float(kv.get('size', 0.5))
         sh = float(kv.get('h', sw))
         d = shape_path(shp, X(ax - sw / 2), Y(ay - sh / 2), sw * fw, sh * fh)
-        return f'<path d="{d}" {fill_attr(c)}/>'
+        extra = ''
+        if 'stroke' in kv:                  # stroke=COLOUR t=0.03: an outline round the shape
+            extra = (f' stroke="{cv.paint(kv["stroke"])}" stroke-width="{n(float(kv.get("t", 0.03)) * min(fw, fh))}"'
+                     f' stroke-linejoin="round"')
+        if 'rot' in kv:
+            extra += f' transform="rotate({n(float(kv["rot"]))} {n(X(ax))} {n(Y(ay))})"'
+        return f'<path d="{d}" {fill_attr(c)}{extra}/>'
     if kind == 'line':                      # line COLOUR from=x,y to=x,y t=0.04
         c = col()
         x1, y1 = _pt(kv['from'])
@@ -475,7 +486,7 @@ def t_paper(spec, w, h, model):
     cv = Canvas(w, h, 'paper', _seed(spec))
     cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
     m = float(_get(spec, 'margin', '0.04'))
-    cv.body.append(draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)))
+    cv.body.append(_zoomed(spec, draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h))
     return cv.svg()
 
 
@@ -585,13 +596,24 @@ def t_finger(spec, w, h, model):
     return cv.svg()
 
 
+def _zoomed(spec, svg, w, h):
+    """Applies the optional 'zoom: k' and 'pan: dx,dy' settings (fractions of the picture) to a design."""
+    k = float(_get(spec, 'zoom', '1'))
+    dx, dy = _pt(_get(spec, 'pan', '0,0'))
+    if k == 1 and dx == 0 and dy == 0:
+        return svg
+    cx, cy = w / 2, h / 2
+    return (f'<g transform="translate({_num(cx + dx * w)} {_num(cy + dy * h)}) scale({k:.4f}) '
+            f'translate({_num(-cx)} {_num(-cy)})">{svg}</g>')
+
+
 def t_skin(spec, w, h, model):
     """A tattoo on skin: blue-black ink softened as in a photograph."""
     cv = Canvas(w, h, 'skin', _seed(spec))
     cv.body.append(skin_ground(cv))
     m = float(_get(spec, 'margin', '0.05'))
     fid = ink_filter(cv, float(_get(spec, 'soft', '0.75')))
-    inner = draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m))
+    inner = _zoomed(spec, draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h)
     mid = cv.uid('design')
     cv.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
                    f'<rect width="{w}" height="{h}" fill="#000"/>{inner}</mask>')
