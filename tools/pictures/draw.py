@@ -424,7 +424,7 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
         paint = cv.paint(c)
         o = cv.opacity(c)
         def coloured(p):
-            return body.replace('currentColor', p) if p.startswith('url') else body.replace('currentColor', p)
+            return body.replace('currentColor', p)
         out = f'<g transform="{tr}" fill-opacity="{o}">{coloured(paint)}</g>'
         if 'line' in kv:                    # line=T: only an outline T px wide, the inside bare or washed
             t = float(kv['line'])
