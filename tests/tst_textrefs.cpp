@@ -1,0 +1,353 @@
+// The abbreviation index (letters that list their entries on ten result lines) and the text
+// tattoos list (one editable text box of sayings), with the rules their stored texts follow.
+#include "fixtures.h"
+
+#include "content.h"
+#include "program.h"
+#include "textbox.h"
+
+#include "Unit6.h"
+#include "Unit7.h"
+
+#include <QRegularExpression>
+#include <QScrollBar>
+
+using namespace velorna;
+using namespace fixtures;
+
+namespace {
+
+// Result lines 1 to 10, from the top.
+const char *const ResultLines[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
+                                   "Label28", "Label29", "Label30", "Label31", "Label32"};
+
+QStringList resultLines()
+{
+    QStringList lines;
+    for (const char *name : ResultLines)
+        lines << Form6->findChild<Label *>(name)->text();
+    return lines;
+}
+
+// The letter row in screen order, with each letter's label and its number of entries.
+struct Letter
+{
+    const char *letter, *label;
+    int entries;
+};
+const Letter Letters[] = {
+    {"А", "Label1", 6},   {"Б", "Label2", 10},  {"В", "Label3", 9},   {"Г", "Label4", 4},
+    {"Д", "Label5", 6},   {"Е", "Label6", 3},   {"Ж", "Label7", 6},   {"З", "Label8", 8},
+    {"И", "Label9", 5},   {"К", "Label10", 10}, {"Л", "Label11", 10}, {"М", "Label12", 10},
+    {"Н", "Label13", 5},  {"О", "Label14", 7},  {"П", "Label15", 10}, {"Р", "Label33", 4},
+    {"С", "Label17", 10}, {"Т", "Label18", 10}, {"У", "Label19", 2},  {"Ш", "Label21", 3},
+    {"Э", "Label22", 5},  {"Ю", "Label24", 4},  {"Я", "Label23", 10},
+};
+
+QString labelOf(const QString &letter)
+{
+    for (const Letter &row : Letters)
+        if (QString::fromUtf8(row.letter) == letter)
+            return QString::fromLatin1(row.label);
+    return {};
+}
+
+// A letter's entries on lines 1..n, the empty text on the rest.
+QStringList listing(const QString &letter)
+{
+    QStringList lines = content::texts("Unit6").list(letter);
+    while (lines.size() < 10)
+        lines << QString("");
+    return lines;
+}
+
+QStringList allEntries()
+{
+    QStringList entries;
+    for (const Letter &row : Letters)
+        entries += content::texts("Unit6").list(QString::fromUtf8(row.letter));
+    return entries;
+}
+
+// The stored lines of the text tattoos list, the empty last one included.
+QStringList sayingLines()
+{
+    return content::texts("Unit7").list("Memo1");
+}
+
+TextBox *memo()
+{
+    return Form7->findChild<TextBox *>("Memo1");
+}
+
+} // namespace
+
+class TestTextReferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Abbreviation index
+    void promptAndBlankLinesAtStart();
+    void letterClickRewritesAllTenLines_data();
+    void letterClickRewritesAllTenLines();
+    void eachLetterFillsItsLines_data();
+    void eachLetterFillsItsLines();
+    void listingSurvivesReopening();
+    void abbreviationEntries();
+    void quotedAbbreviations_data();
+    void quotedAbbreviations();
+
+    // Text tattoos list
+    void sayingsLines();
+    void sayingsPerLetter();
+    void quotedSayings_data();
+    void quotedSayings();
+    void boxHoldsEveryLineWithItsBreak();
+    void longLinesAreNotWrapped();
+    void typedTextStaysAfterReopening();
+};
+
+void TestTextReferences::init()
+{
+    createScreenSet();
+}
+
+void TestTextReferences::cleanup()
+{
+    destroyScreenSet();
+}
+
+void TestTextReferences::promptAndBlankLinesAtStart()
+{
+    QStringList expected{" Щелкните на интересующую вас букву."};
+    for (int i = 2; i <= 10; ++i)
+        expected << " ";
+    QCOMPARE(resultLines(), expected);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(Form6->findChild<Label *>(ResultLines[i])->geometry().topLeft(),
+                 QPoint(8, 40 + 24 * i));
+}
+
+void TestTextReferences::letterClickRewritesAllTenLines_data()
+{
+    QTest::addColumn<QStringList>("letters");
+    QTest::newRow("К then У: nothing of К remains") << QStringList{"К", "У"};
+    QTest::newRow("Е as the first click replaces the prompt") << QStringList{"Е"};
+    QTest::newRow("the same letter twice") << QStringList{"Л", "Л"};
+    QTest::newRow("few after many after few") << QStringList{"У", "Б", "Е"};
+}
+
+void TestTextReferences::letterClickRewritesAllTenLines()
+{
+    QFETCH(QStringList, letters);
+    QVERIFY(showAndWait(Form6));
+    for (const QString &letter : letters)
+        clickControl(Form6, labelOf(letter));
+    QCOMPARE(resultLines(), listing(letters.last()));
+}
+
+void TestTextReferences::eachLetterFillsItsLines_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("entries");
+    for (const Letter &row : Letters)
+        QTest::newRow(row.letter) << row.label << QString::fromUtf8(row.letter) << row.entries;
+}
+
+void TestTextReferences::eachLetterFillsItsLines()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, letter);
+    QFETCH(int, entries);
+    QCOMPARE(Form6->findChild<Label *>(label)->text(), letter);
+    QCOMPARE(content::texts("Unit6").list(letter).size(), entries);
+    QVERIFY(showAndWait(Form6));
+    clickControl(Form6, label);
+    const QStringList lines = resultLines();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(lines[i].isEmpty(), i >= entries);
+    QCOMPARE(lines, listing(letter));
+}
+
+void TestTextReferences::listingSurvivesReopening()
+{
+    QVERIFY(showAndWait(Form6));
+    clickControl(Form6, "Label33"); // Р
+    Form6->closeScreen();
+    QVERIFY(!Form6->isVisible());
+    QVERIFY(showAndWait(Form6));
+    QCOMPARE(resultLines(), listing("Р"));
+    // A click on a result line or between letters changes nothing.
+    clickControl(Form6, "Label16");
+    QTest::mouseClick(Form6->windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
+    QCOMPARE(resultLines(), listing("Р"));
+}
+
+void TestTextReferences::abbreviationEntries()
+{
+    const content::TextTable &texts = content::texts("Unit6");
+    QStringList letters;
+    for (const Letter &row : Letters)
+        letters << QString::fromUtf8(row.letter);
+    QStringList keys = texts.keys();
+    keys.sort();
+    letters.sort();
+    QCOMPARE(keys, letters); // no entries under a letter without a label
+
+    const QStringList entries = allEntries();
+    QCOMPARE(entries.size(), 157);
+    int semicolons = 0, parentheses = 0, lowerCase = 0;
+    for (const QString &entry : entries) {
+        const qsizetype dash = entry.indexOf(QStringLiteral(" - "));
+        QVERIFY2(dash > 0, qPrintable(entry));
+        const QString abbreviation = entry.left(dash);
+        const QString decoding = entry.mid(dash + 3);
+        QVERIFY2(abbreviation == abbreviation.toUpper() && abbreviation.front().isUpper(),
+                 qPrintable(entry));
+        QVERIFY2(!decoding.isEmpty() && !decoding.front().isSpace(), qPrintable(entry));
+        QVERIFY2(entry.size() >= 14 && entry.size() <= 107, qPrintable(entry));
+        semicolons += entry.contains(QLatin1Char(';'));
+        parentheses += entry.contains(QLatin1Char('(')) && entry.contains(QLatin1Char(')'));
+        lowerCase += decoding.front().isLower();
+    }
+    QCOMPARE(semicolons, 20);
+    QCOMPARE(parentheses, 21);
+    QCOMPARE(lowerCase, 149);
+    // Listed under Б, though it begins with А.
+    QVERIFY(texts.list("Б").at(3).startsWith(QStringLiteral("А")));
+}
+
+void TestTextReferences::quotedAbbreviations_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Л 1") << "Л" << 1 << "ЛБЖ - люблю больше жизни.";
+    QTest::newRow("Т 3") << "Т" << 3 << "ТИН - ты или никто.";
+    QTest::newRow("К 7") << "К" << 7
+                         << "КОТ - коренной обитатель тюрьмы; как одной трудно; кто отогреет тоску.";
+}
+
+void TestTextReferences::quotedAbbreviations()
+{
+    QFETCH(QString, letter);
+    QFETCH(int, position);
+    QFETCH(QString, entry);
+    QCOMPARE(content::texts("Unit6").list(letter).value(position - 1), entry);
+}
+
+void TestTextReferences::sayingsLines()
+{
+    const QStringList lines = sayingLines();
+    QCOMPARE(lines.size(), 164);
+    QCOMPARE(lines.last(), QString(""));
+    const QStringList sayings = lines.mid(0, 163);
+    int parentheses = 0, fullStops = 0, oneBlank = 0;
+    for (const QString &saying : sayings) {
+        QVERIFY2(saying.size() >= 14 && saying.size() <= 142, qPrintable(saying));
+        QVERIFY2(!saying.contains(QLatin1Char('\n')), qPrintable(saying));
+        parentheses += saying.contains(QLatin1Char('(')) && saying.contains(QLatin1Char(')'));
+        const QString visible = QString(saying).remove(QRegularExpression("\\s+$"));
+        fullStops += visible.endsWith(QLatin1Char('.'));
+        oneBlank += saying.size() == visible.size() + 1 && saying.endsWith(QLatin1Char(' '));
+    }
+    QCOMPARE(parentheses, 60);
+    QCOMPARE(fullStops, 161);
+    QCOMPARE(oneBlank, 160);
+}
+
+void TestTextReferences::sayingsPerLetter()
+{
+    // Grouped by initial letter, in alphabetical order.
+    const QString alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    const QString counts = QStringLiteral(
+        "А 2, Б 19, В 17, Г 3, Д 10, Е 6, Ж 7, З 7, И 1, К 7, Л 8, М 5, Н 17, О 9, П 15, Р 4, "
+        "С 8, Т 5, Ф 1, Х 4, Ц 1, Ч 2, Ш 3, Я 2");
+    QStringList groups;
+    QChar current;
+    int inGroup = 0;
+    for (const QString &saying : sayingLines().mid(0, 163)) {
+        const QChar initial = saying.front();
+        QVERIFY2(alphabet.contains(initial), qPrintable(saying));
+        if (initial != current) {
+            if (inGroup)
+                groups << QStringLiteral("%1 %2").arg(current).arg(inGroup);
+            QVERIFY2(current.isNull() || alphabet.indexOf(initial) > alphabet.indexOf(current),
+                     qPrintable(saying));
+            current = initial;
+            inGroup = 0;
+        }
+        ++inGroup;
+    }
+    groups << QStringLiteral("%1 %2").arg(current).arg(inGroup);
+    QCOMPARE(groups.join(QStringLiteral(", ")), counts);
+}
+
+void TestTextReferences::quotedSayings_data()
+{
+    QTest::addColumn<QString>("saying");
+    QTest::newRow("Береженого") << "Береженого Бог бережет. ";
+    QTest::newRow("Все продается") << "Все продается. ";
+    QTest::newRow("with a placement note") << "До 12 не буди (наносится на веках). ";
+}
+
+void TestTextReferences::quotedSayings()
+{
+    QFETCH(QString, saying);
+    QVERIFY(sayingLines().contains(saying));
+    QVERIFY(memo()->toPlainText().split(QLatin1Char('\n')).contains(saying));
+}
+
+void TestTextReferences::boxHoldsEveryLineWithItsBreak()
+{
+    QCOMPARE(memo()->toPlainText(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // So the caret can go two lines below the last saying.
+    QCOMPARE(memo()->blockCount(), 165);
+    QVERIFY(memo()->toPlainText().endsWith(QStringLiteral(". \n\n")));
+    QCOMPARE(memo()->geometry(), QRect(0, 0, 537, 313));
+    QVERIFY(!memo()->isReadOnly());
+
+    QVERIFY(showAndWait(Form7));
+    QCOMPARE(memo()->textCursor().position(), 0);
+    QCOMPARE(memo()->verticalScrollBar()->value(), 0);
+    QTRY_VERIFY(memo()->hasFocus());
+}
+
+void TestTextReferences::longLinesAreNotWrapped()
+{
+    QVERIFY(showAndWait(Form7));
+    QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(memo()->horizontalScrollBar()->isVisible());
+    QVERIFY(memo()->verticalScrollBar()->isVisible());
+    // The widest saying runs past the box: there is somewhere to scroll to.
+    QTRY_VERIFY(memo()->horizontalScrollBar()->maximum() > 0);
+}
+
+void TestTextReferences::typedTextStaysAfterReopening()
+{
+    QVERIFY(showAndWait(Form7));
+    QTest::keyClicks(memo(), "typed here");
+    QTest::keyClick(memo(), Qt::Key_Return);
+    const QString typed = memo()->toPlainText();
+    QVERIFY(typed.startsWith(QStringLiteral("typed here\nА ")));
+    const int caret = memo()->textCursor().position();
+    Form7->closeScreen();
+    QVERIFY(showAndWait(Form7));
+    QCOMPARE(memo()->toPlainText(), typed);
+    QCOMPARE(memo()->textCursor().position(), caret);
+
+    // Deleting everything leaves the box empty; nothing fills it again.
+    memo()->selectAll();
+    QTest::keyClick(memo(), Qt::Key_Delete);
+    Form7->closeScreen();
+    QVERIFY(showAndWait(Form7));
+    QCOMPARE(memo()->toPlainText(), QString(""));
+}
+
+QTEST_MAIN(TestTextReferences)
+#include "tst_textrefs.moc"
