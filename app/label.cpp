@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -36,6 +37,10 @@ void Label::setText(const QString &text)
     const QRect before = geometry();
     m_text = text;
     m_sized = false;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (isVisible())
         repaint(before.united(geometry()));
 }

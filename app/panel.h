@@ -23,6 +23,7 @@ public:
     Bevel innerBevel() const { return m_inner; }
     void setOuterBevel(Bevel bevel);
     void setInnerBevel(Bevel bevel);
+    QString hint() const { return m_hint; }
     void setHint(const QString &hint, bool show);
 
 signals:

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "accessibility.h"
 #include "screen.h"
 
 #include "Unit1.h"
@@ -71,6 +72,7 @@ void setUpApplication(QApplication &app)
     app.setApplicationName(programTitle());
     // The program ends when the main menu closes, not when its last window does.
     app.setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 void createScreenSet()

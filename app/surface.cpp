@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -36,6 +37,11 @@ void DrawnControl::setHint(const QString &hint, bool show)
 {
     m_hint = hint;
     m_showHint = show;
+}
+
+bool DrawnControl::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawnControl::clicked));
 }
 
 void DrawnControl::repaint(const QRect &area)

@@ -30,6 +30,12 @@ public:
     bool showsHint() const { return m_showHint; }
     void setHint(const QString &hint, bool show);
 
+    // For assistive technology: what the control stands for (a picture's text, say).
+    QString accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleDescription(const QString &text) { m_accessibleDescription = text; }
+    // Whether anything reacts to a click on it.
+    bool isClickable() const;
+
     virtual void paint(QPainter &painter) = 0;
 
 signals:
@@ -44,6 +50,7 @@ private:
     bool m_visible = true;
     bool m_showHint = false;
     QString m_hint;
+    QString m_accessibleDescription;
 };
 
 class Surface : public QWidget
