@@ -33,13 +33,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[reference of Soviet and Russian prison tattoos
-Velorna (Велорна) is a desktop reference of prison tattoos with a Russian
-interface: a main menu and eleven screens of pictures and texts. Click a
-ring or a thieves' tattoo to read what it means, pick a number in the two
-albums, look up an abbreviation tattoo letter by letter, or scroll through
-the list of text tattoos.
-.
+# The summary above becomes the description's first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Velorna (Велорна) is a desktop reference of prison tattoos with a
+Russian interface: a main menu and eleven screens of pictures and texts.
+Click a ring or a thieves' tattoo to read what it means, pick a number in
+the two albums, look up an abbreviation tattoo letter by letter, or scroll
+through the list of text tattoos.
+
 All 211 pictures and the texts are built into the program; it reads no
 files and writes nothing.]=])
 # The libraries come from dpkg-shlibdeps (Qt 6 Widgets, Gui and Core, libjpeg62-turbo, xcb,
