@@ -1,0 +1,169 @@
+// The catalogue pages' texts: every picture has a text of the right length, the quoted examples
+// stand where they belong, and on the two rings pages each text relates to its tooltip hint as
+// laid down.
+#include "content.h"
+#include "picture.h"
+#include "program.h"
+#include "screen.h"
+
+#include <QTest>
+
+using namespace velorna;
+
+namespace {
+
+Screen *screenNamed(const QString &name)
+{
+    for (Screen *screen : Screen::all())
+        if (screen->objectName() == name)
+            return screen;
+    return nullptr;
+}
+
+const content::TextTable &textsOf(const char *unit)
+{
+    return content::texts(QString::fromLatin1(unit));
+}
+
+} // namespace
+
+class TestCatalogueContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { createScreenSet(); }
+    void cleanupTestCase() { destroyScreenSet(); }
+
+    void everyPictureHasOneTextOfItsOwn_data();
+    void everyPictureHasOneTextOfItsOwn();
+    void quotedExamples_data();
+    void quotedExamples();
+    void hintsRelateToTheirTexts();
+};
+
+void TestCatalogueContent::everyPictureHasOneTextOfItsOwn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("sharing"); // pictures allowed to share one text
+    QTest::newRow("rings page 1") << "Form1" << QStringList{};
+    QTest::newRow("rings page 2") << "Form2" << QStringList{};
+    QTest::newRow("ring grid page 1") << "Form9" << QStringList{};
+    QTest::newRow("ring grid page 2") << "Form10" << QStringList{"Image9", "Image19"};
+    QTest::newRow("thieves' page 1") << "Form11" << QStringList{};
+    QTest::newRow("thieves' page 2") << "Form12" << QStringList{};
+}
+
+void TestCatalogueContent::everyPictureHasOneTextOfItsOwn()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, sharing);
+    Screen *screen = screenNamed(page);
+    QVERIFY(screen);
+    const content::TextTable &texts = content::texts(screen->unit());
+
+    QStringList pictures;
+    QHash<QString, QString> owner; // text -> the picture that has it
+    for (DrawnControl *control : screen->drawnControls()) {
+        const QString name = control->objectName();
+        pictures << name;
+        QVERIFY2(texts.list(name).size() == 1, qPrintable(name + " has one text"));
+        const QString text = texts.text(name);
+        QVERIFY2(text.size() >= 9 && text.size() <= 191,
+                 qPrintable(QStringLiteral("%1: %2 characters").arg(name).arg(text.size())));
+        QVERIFY2(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')),
+                 qPrintable(name + " is one paragraph"));
+        if (owner.contains(text))
+            QVERIFY2(sharing.contains(name) && sharing.contains(owner[text]),
+                     qPrintable(name + " repeats " + owner[text]));
+        owner.insert(text, name);
+    }
+
+    // No text for a picture the page does not have (a number left out, a misspelt key).
+    for (const QString &key : texts.keys()) {
+        const QString picture = key.section(QLatin1Char('.'), 0, 0);
+        QVERIFY2(pictures.contains(picture), qPrintable(key));
+        QVERIFY2(key == picture || key == picture + QStringLiteral(".Hint"), qPrintable(key));
+    }
+}
+
+void TestCatalogueContent::quotedExamples_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *unit, const char *key, const char *text) {
+        QTest::addRow("%s %s", unit, key) << QString::fromLatin1(unit) << QString::fromLatin1(key)
+                                          << QString::fromUtf8(text);
+    };
+    const char *neutral = "Перстень мужика - осужденного, держащего в зоне нейтралитет.";
+    row("Unit1", "Image12", neutral);
+    row("Unit1", "Image12.Hint", neutral);
+    row("Unit1", "Image1", "Означает, что владелец отбывал наказание за грабеж. Перстень готика.");
+    row("Unit1", "Image1.Hint",
+        "Белый крест на черном фоне. Означает, что владелец отбывал наказание за грабеж. Перстень готика.");
+    const char *rays =
+        "Черный крест с отходящими лучами. Символизирует судимость. Количество лучей означает число ходок";
+    row("Unit2", "Image15", rays);
+    row("Unit2", "Image15.Hint", rays);
+    row("Unit9", "Image5", "Зэк-отрицала");
+    row("Unit9", "Image16", "Вор. Заключенный, осужденный по статье 145 УК РСФСР.");
+    row("Unit10", "Image24", "Зэк-анархист");
+    row("Unit10", "Image9", "Авторитет");
+    row("Unit10", "Image19", "Авторитет");
+    row("Unit11", "Image5", "Отрицала.");
+}
+
+void TestCatalogueContent::quotedExamples()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QCOMPARE(content::texts(unit).text(key), text);
+}
+
+void TestCatalogueContent::hintsRelateToTheirTexts()
+{
+    // Thieves' page 2's Image8: the rank first, then two quoted mottoes.
+    const QString chief = textsOf("Unit12").text(QStringLiteral("Image8"));
+    QVERIFY(chief.startsWith(QStringLiteral("Вор в законе.")));
+    QCOMPARE(chief.count(QLatin1Char('"')), 4);
+
+    const struct
+    {
+        const char *unit;
+        QStringList same;
+    } pages[] = {
+        {"Unit1", {"Image4", "Image5", "Image7", "Image8", "Image9", "Image12", "Image14", "Image15"}},
+        {"Unit2", {"Image1", "Image5", "Image6", "Image9", "Image11", "Image12", "Image13", "Image14",
+                   "Image15"}},
+    };
+    for (const auto &page : pages) {
+        const content::TextTable &texts = textsOf(page.unit);
+        for (int n = 1; n <= 15; ++n) {
+            const QString picture = QStringLiteral("Image%1").arg(n);
+            const QString text = texts.text(picture);
+            const QString hint = texts.text(picture + QStringLiteral(".Hint"));
+            const QByteArray where = QByteArray(page.unit) + ' ' + picture.toLatin1();
+            if (page.same.contains(picture))
+                QVERIFY2(hint == text, where.constData());
+            else if (QByteArray(page.unit) == "Unit2" && n == 4)
+                QVERIFY2(!texts.contains(picture + QStringLiteral(".Hint")), where.constData());
+            else
+                QVERIFY2(!hint.isEmpty() && hint != text, where.constData());
+        }
+    }
+
+    const content::TextTable &rings = textsOf("Unit1");
+    const QString text1 = rings.text(QStringLiteral("Image1"));
+    QCOMPARE(rings.text(QStringLiteral("Image1.Hint")),
+             QStringLiteral("Белый крест на черном фоне. ") + text1);
+    // Image10: the text is the hint's first sentence, a quoted name; the tooltip shows it all.
+    const QString text10 = rings.text(QStringLiteral("Image10"));
+    const QString hint10 = rings.text(QStringLiteral("Image10.Hint"));
+    QVERIFY(text10.startsWith(QLatin1Char('"')) && text10.endsWith(QStringLiteral("\".")));
+    QVERIFY(hint10.startsWith(text10 + QLatin1Char(' ')));
+}
+
+QTEST_MAIN(TestCatalogueContent)
+#include "tst_catalogue_content.moc"
