@@ -484,6 +484,12 @@ void TestCatalogue::clickReplacesTheWholeText()
     clickPicture(screen, a);
     QCOMPARE(description->text(), textA);
 
+    // The group box caption and the background under the group box write nothing.
+    const QRect group = screen->findChild<GroupBox *>(QStringLiteral("GroupBox1"))->geometry();
+    clickAt(screen, group.topLeft() + QPoint(30, 4));
+    clickAt(screen, QPoint(group.center().x(), group.bottom() + 3));
+    QCOMPARE(description->text(), textA);
+
     // The same picture again writes nothing: the caret and the undo history stay.
     QTextCursor caret = description->textCursor();
     caret.setPosition(3);
