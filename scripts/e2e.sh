@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# End-to-end tests on a real X desktop: starts its own Xvfb with openbox, a session D-Bus and the
+# accessibility bus, runs tests/e2e against the built program (${BUILD_DIR:-build}/velorna), and
+# tears everything down again. Installs what it needs with apt-get if it is missing.
+# Prints "N passed, N failed" last and exits non-zero on any failure.
+# E2E_SHELL=1 skips the tests and opens a shell inside the desktop, for looking around.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+program="$build/velorna"
+
+# xvfb, openbox: the desktop; xdotool: real pointer and keyboard input; x11-utils: xprop and
+# xwininfo; wmctrl: close requests; strace: the system-call check; python3-pyatspi, at-spi2-core
+# and dbus: the accessibility checks.
+packages=(xvfb openbox xdotool x11-utils wmctrl strace python3 python3-pyatspi at-spi2-core dbus)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=300 "${missing[@]}"
+fi
+
+if [ ! -x "$program" ]; then
+    echo "FAIL no program at $program: build it first (scripts/build.sh)"
+    echo "0 passed, 1 failed"
+    exit 1
+fi
+
+work="$(mktemp -d /tmp/velorna-e2e.XXXXXX)"
+pids=()
+teardown() {
+    local status=$?
+    # Newest first: the tests, the accessibility bus, the session bus, openbox, the X server.
+    # Each was started as the leader of its own process group, so its helpers go with it.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill -TERM -- "-${pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        for _ in $(seq 50); do
+            kill -0 -- "-${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL -- "-${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap teardown EXIT
+trap 'exit 130' INT TERM
+
+# Waits until a file has a non-empty first line, at most $2 tenths of a second.
+wait_for_line() {
+    for _ in $(seq "$2"); do
+        [ -s "$1" ] && head -n1 "$1" | grep -q . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+fail_setup() {
+    echo "FAIL desktop: $1"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+
+# The X server picks a free display number itself and writes it to fd 3.
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for_line "$work/display" 100 || fail_setup "Xvfb did not start ($(tail -n 3 "$work/xvfb.log"))"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Nothing from the user's own settings: openbox runs with the system's configuration.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+setsid dbus-daemon --session --nofork --nopidfile --print-address=3 \
+    3>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+wait_for_line "$work/bus" 100 || fail_setup "the session bus did not start"
+export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")"
+
+setsid openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# openbox is up once it has claimed the desktop: the root window names the window manager.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || fail_setup "openbox did not start ($(tail -n 3 "$work/openbox.log"))"
+
+# The accessibility bus; its registry daemon is started on demand by that bus.
+setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: && break
+    sleep 0.1
+done
+xprop -root AT_SPI_BUS 2>/dev/null | grep -q unix: || fail_setup "the accessibility bus did not start"
+
+export VELORNA_PROGRAM="$program" VELORNA_ROOT="$root" E2E_WORK="$work" PYTHONDONTWRITEBYTECODE=1
+if [ "${E2E_SHELL:-0}" = 1 ]; then
+    echo "DISPLAY=$DISPLAY DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"
+    bash -i || true
+    exit 0
+fi
+
+# The system Python, which has pyatspi; the tests themselves use the standard library besides.
+set +e
+setsid /usr/bin/python3 "$root/tests/e2e/run.py" &
+pids+=($!)
+wait "${pids[-1]}"
+status=$?
+set -e
+exit "$status"
