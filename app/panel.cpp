@@ -102,11 +102,13 @@ void Panel::mousePressEvent(QMouseEvent *event)
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
+    const bool inside = rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
-        const bool inside = rect().contains(event->position().toPoint());
         // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
         if (inside && !m_doubleClickPress)
             emit clicked();
+        emit released();
+    } else if (inside) {
         emit released();
     } else if (auto *under = qobject_cast<Panel *>(
                    QApplication::widgetAt(event->globalPosition().toPoint()))) {

@@ -1,0 +1,466 @@
+// A seeded random walk through the real screen set with real input: presses, releases, clicks and
+// double-clicks with every button, inside and outside controls, close boxes, typing and a large
+// paste. After every event the program is checked against a small model of its own. On failure
+// it prints the seed and the number of events that reproduce it:
+//   VELORNA_EXERCISE_SEED=<seed> VELORNA_EXERCISE_EVENTS=<n> tst_exerciser
+#include "fixtures.h"
+
+#include "content.h"
+#include "descriptionbox.h"
+#include "program.h"
+#include "textbox.h"
+
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace velorna;
+using namespace fixtures;
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+enum class Op { Show, Hide };
+using Step = std::pair<Op, Screen *const *>;
+
+// What each navigation panel does, written down independently of the screens' own tables.
+std::map<std::pair<QString, QString>, std::vector<std::pair<Op, QString>>> navigation()
+{
+    const auto show = [](const char *s) { return std::make_pair(Op::Show, QString::fromLatin1(s)); };
+    const auto hide = [](const char *s) { return std::make_pair(Op::Hide, QString::fromLatin1(s)); };
+    return {
+        {{"MainForm", "Panel1"}, {show("Form1")}},
+        {{"MainForm", "Panel2"}, {show("Form11"), hide("MainForm")}},
+        {{"MainForm", "Panel3"}, {show("Form6")}},
+        {{"MainForm", "Panel4"}, {show("Form8")}},
+        {{"MainForm", "Panel5"}, {show("Form4")}},
+        {{"MainForm", "Panel6"}, {show("FormMe")}},
+        {{"MainForm", "Panel7"}, {show("Form7")}},
+        {{"Form1", "Panel1"}, {show("Form2"), hide("Form1")}},
+        {{"Form1", "Panel2"}, {hide("Form1"), show("MainForm")}},
+        {{"Form1", "Panel3"}, {show("MainForm"), hide("Form1")}},
+        {{"Form2", "Panel1"}, {show("Form1"), hide("Form2")}},
+        {{"Form2", "Panel2"}, {show("Form9"), hide("Form2")}},
+        {{"Form2", "Panel3"}, {hide("Form2"), show("MainForm")}},
+        {{"Form9", "Panel1"}, {hide("Form9"), show("Form2")}},
+        {{"Form9", "Panel2"}, {show("Form10"), hide("Form9")}},
+        {{"Form9", "Panel3"}, {hide("Form9"), show("MainForm")}},
+        {{"Form10", "Panel1"}, {hide("Form10"), show("Form9")}},
+        {{"Form10", "Panel2"}, {hide("Form10"), show("MainForm")}},
+        {{"Form10", "Panel3"}, {hide("Form10"), show("MainForm")}},
+        {{"Form11", "Panel1"}, {hide("Form11"), show("MainForm")}},
+        {{"Form11", "Panel2"}, {show("Form12"), hide("Form11")}},
+        {{"Form11", "Panel3"}, {hide("Form11"), show("MainForm")}},
+        {{"Form12", "Panel1"}, {hide("Form12"), show("Form11")}},
+        {{"Form12", "Panel2"}, {show("MainForm"), hide("Form12")}},
+        {{"Form12", "Panel3"}, {hide("Form12"), show("MainForm")}},
+    };
+}
+
+struct Album
+{
+    Screen *screen;
+    int selected;
+    QString text;
+    bool shown = false;
+    int width = 0; // outer width once a button has set it
+    const char *showButton, *hideButton;
+    int wide, narrow;
+};
+
+class Model
+{
+public:
+    Model()
+        : nav(navigation()),
+          tattoo{Form8, 39, QString(), false, 0, "Panel1", "Panel2", 604, 368},
+          lowered{Form4, 1,
+                  content::texts(QStringLiteral("Unit4")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
+                  false, 0, "Panel14", "Panel13", 452, 270}
+    {
+        visible.insert(QStringLiteral("MainForm"));
+        for (Screen *screen : Screen::all()) {
+            auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
+            if (box && screen != Form8 && screen != Form4)
+                descriptions[screen] = box->text();
+            for (Panel *panel : screen->findChildren<Panel *>())
+                if (!(screen == Form8)) // the tattoo album's arrows have no press feedback
+                    bevels[panel] = feedbackBevel(panel);
+        }
+        for (int line = 0; line < 10; ++line)
+            abbreviationLines << resultLine(line)->text();
+    }
+
+    static Bevel feedbackBevel(Panel *panel)
+    {
+        return panel->window() == MainForm ? panel->outerBevel() : panel->innerBevel();
+    }
+
+    static Label *resultLine(int index)
+    {
+        static const char *names[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
+                                      "Label28", "Label29", "Label30", "Label31", "Label32"};
+        return Form6->findChild<Label *>(QString::fromLatin1(names[index]));
+    }
+
+    Screen *byName(const QString &name) const
+    {
+        for (Screen *screen : Screen::all())
+            if (screen->objectName() == name)
+                return screen;
+        return nullptr;
+    }
+
+    // A left click that reached a control.
+    void clicked(QObject *control)
+    {
+        auto *screen = static_cast<Screen *>(qobject_cast<QWidget *>(control)
+                                                 ? static_cast<QWidget *>(control)->window()
+                                                 : static_cast<DrawnControl *>(control)->surface()->window());
+        const QString name = control->objectName();
+        const auto route = nav.find({screen->objectName(), name});
+        if (route != nav.end()) {
+            for (const auto &[op, target] : route->second) {
+                if (op == Op::Show)
+                    visible.insert(target);
+                else
+                    visible.erase(target);
+            }
+            return;
+        }
+        if (screen == Form8 || screen == Form4)
+            albumClick(screen == Form8 ? tattoo : lowered, name);
+        else if (screen == Form6 && qobject_cast<Label *>(control))
+            letterClick(static_cast<Label *>(control));
+        else if (screen == FormMe && name == QLatin1String("Panel1"))
+            aboutEnlarged = true;
+        else if (qobject_cast<Picture *>(control) && descriptions.count(screen)) {
+            descriptions[screen] = content::texts(screen->unit()).text(name);
+            typedInto.erase(screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1")));
+        }
+    }
+
+    void albumClick(Album &album, const QString &name)
+    {
+        if (name == QLatin1String(album.showButton)) {
+            album.shown = true;
+            album.width = album.wide;
+            return;
+        }
+        if (name == QLatin1String(album.hideButton)) {
+            album.shown = false;
+            album.width = album.narrow;
+            return;
+        }
+        const int number = name.mid(5).toInt(); // LabelN or PanelN
+        if (number < 1)
+            return;
+        album.selected = number;
+        typedInto.erase(album.screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1")));
+        album.text = content::texts(album.screen->unit()).text(QStringLiteral("Description%1").arg(number));
+    }
+
+    void letterClick(Label *letter)
+    {
+        if (letter->geometry().top() != 8)
+            return; // a result line
+        const QStringList entries = content::texts(QStringLiteral("Unit6")).list(letter->text());
+        for (int line = 0; line < 10; ++line)
+            abbreviationLines[line] = line < entries.size() ? entries[line] : QString();
+    }
+
+    void closed(Screen *screen)
+    {
+        visible.erase(screen->objectName());
+        if (visible.empty())
+            visible.insert(QStringLiteral("MainForm")); // never a running program with no window
+    }
+
+    // Returns what differs from the model, or an empty string.
+    QString check() const
+    {
+        QStringList expected(visible.begin(), visible.end()), actual;
+        for (Screen *screen : Screen::all())
+            if (screen->isVisible())
+                actual << screen->objectName();
+        expected.sort();
+        actual.sort();
+        if (expected != actual)
+            return QStringLiteral("visible screens %1, expected %2").arg(actual.join(' '), expected.join(' '));
+        if (!MainForm->isVisible() && !Form11->isVisible() && !Form12->isVisible()
+            && !visible.empty() && !closedWhileMenuHidden)
+            return QStringLiteral("the menu is hidden while no thieves' page is up");
+
+        for (const Album *album : {&tattoo, &lowered}) {
+            const auto pictures = album->screen->findChildren<Picture *>();
+            int shownPictures = 0;
+            for (const Picture *picture : pictures)
+                if (picture->isVisible()) {
+                    ++shownPictures;
+                    if (picture->objectName() != QStringLiteral("Image%1").arg(album->selected))
+                        return album->screen->objectName() + ": " + picture->objectName() + " shown";
+                }
+            if (shownPictures != 1)
+                return album->screen->objectName() + QStringLiteral(": %1 pictures shown").arg(shownPictures);
+            const auto *box = album->screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
+            if (box->text() != album->text && !typedInto.count(box))
+                return album->screen->objectName() + ": description " + box->text().left(40)
+                    + " expected " + album->text.left(40);
+            if (box->isHidden() == album->shown)
+                return album->screen->objectName() + ": description box shown state";
+            if (album->width && album->screen->isVisible()
+                && album->screen->frameGeometry().width() != album->width)
+                return album->screen->objectName() + QStringLiteral(": outer width %1, expected %2")
+                    .arg(album->screen->frameGeometry().width()).arg(album->width);
+        }
+        for (const auto &[screen, text] : descriptions) {
+            const auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
+            if (!typedInto.count(box) && box->text() != text)
+                return screen->objectName() + ": description " + box->text().left(40);
+        }
+        for (int line = 0; line < 10; ++line)
+            if (resultLine(line)->text() != abbreviationLines[line])
+                return QStringLiteral("abbreviation line %1: %2").arg(line + 1).arg(resultLine(line)->text());
+        for (const auto &[panel, bevel] : bevels)
+            if (feedbackBevel(panel) != bevel)
+                return panel->window()->objectName() + "/" + panel->objectName()
+                    + QStringLiteral(": bevel %1, expected %2").arg(int(feedbackBevel(panel))).arg(int(bevel));
+        auto *more = FormMe->findChild<Panel *>(QStringLiteral("Panel1"));
+        if (more->isHidden() != aboutEnlarged)
+            return QStringLiteral("about screen's Еще... panel");
+        return {};
+    }
+
+    std::map<std::pair<QString, QString>, std::vector<std::pair<Op, QString>>> nav;
+    std::set<QString> visible;
+    Album tattoo, lowered;
+    std::map<Screen *, QString> descriptions; // the six catalogue pages
+    QStringList abbreviationLines;
+    std::map<Panel *, Bevel> bevels;
+    std::set<const QWidget *> typedInto; // boxes the user wrote in since their last click
+    bool aboutEnlarged = false;
+    bool closedWhileMenuHidden = false;
+};
+
+} // namespace
+
+class TestExerciser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { silencePlatformNoise(); }
+    void init() { createScreenSet(); }
+    void cleanup() { destroyScreenSet(); }
+    void randomWalk();
+};
+
+void TestExerciser::randomWalk()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("VELORNA_EXERCISE_SEED")
+        ? quint32(qEnvironmentVariableIntValue("VELORNA_EXERCISE_SEED"))
+        : 20261215;
+    const int events = qEnvironmentVariableIsSet("VELORNA_EXERCISE_EVENTS")
+        ? qEnvironmentVariableIntValue("VELORNA_EXERCISE_EVENTS")
+        : 20000;
+    QRandomGenerator random(seed);
+
+    // Decode every picture up front, so memory measured later is the program's steady state.
+    QImage scratch(400, 400, QImage::Format_RGB32);
+    for (Screen *screen : Screen::all())
+        for (Picture *picture : screen->findChildren<Picture *>()) {
+            QPainter painter(&scratch);
+            picture->paint(painter);
+        }
+
+    QVERIFY(showAndWait(MainForm));
+    Model model;
+    QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
+    std::deque<QString> recent;
+    std::map<QString, int> kinds; // what the walk did, for the log
+    long quarterMemory = 0;
+
+    for (int event = 1; event <= events; ++event) {
+        std::vector<Screen *> shown;
+        for (Screen *screen : Screen::all())
+            if (screen->isVisible())
+                shown.push_back(screen);
+        Screen *screen = shown[random.bounded(int(shown.size()))];
+        QWindow *window = screen->windowHandle();
+
+        // Every control of the screen that a pointer can reach, windowed or drawn.
+        std::vector<QObject *> controls;
+        for (Panel *panel : screen->findChildren<Panel *>())
+            if (panel->isVisibleTo(screen))
+                controls.push_back(panel);
+        for (DrawnControl *drawn : screen->findChildren<DrawnControl *>()) {
+            const QPoint centre = drawn->surface()->mapTo(screen, drawn->geometry().center());
+            if (drawn->isVisible() && drawn->surface()->isVisibleTo(screen)
+                && screen->rect().contains(centre) && screen->childAt(centre) == drawn->surface()
+                && drawn->surface()->drawnAt(drawn->surface()->mapFrom(screen, centre)) == drawn)
+                controls.push_back(drawn);
+        }
+        QObject *target = controls.empty() ? nullptr : controls[random.bounded(int(controls.size()))];
+        const auto centreOf = [&](QObject *control) {
+            if (auto *widget = qobject_cast<QWidget *>(control))
+                return widget->mapTo(screen, widget->rect().center());
+            auto *drawn = static_cast<DrawnControl *>(control);
+            return drawn->surface()->mapTo(screen, drawn->geometry().center());
+        };
+        // A point on the bare background: no windowed control there, nothing drawn.
+        const auto backgroundPoint = [&]() -> std::optional<QPoint> {
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                const QPoint at(random.bounded(screen->width()), random.bounded(screen->height()));
+                if (!screen->childAt(at) && !screen->drawnAt(at))
+                    return at;
+            }
+            return std::nullopt;
+        };
+
+        const int kind = random.bounded(100);
+        QString description;
+        if (kind < 5 || (!target && kind < 86)) {
+            target = nullptr;
+            if (const auto at = backgroundPoint()) {
+                description = QStringLiteral("click background %1,%2").arg(at->x()).arg(at->y());
+                QTest::mouseClick(window, Qt::LeftButton, {}, *at);
+            }
+        } else if (kind < 60) {
+            description = "click " + target->objectName();
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(target));
+            model.clicked(target);
+        } else if (kind < 68) {
+            // Double-clicks on controls that do not take the pointer to another screen.
+            const bool navigates = model.nav.count({screen->objectName(), target->objectName()})
+                || (screen == FormMe && target->objectName() == QLatin1String("Panel1"))
+                || ((screen == Form8 || screen == Form4) && qobject_cast<Panel *>(target)
+                    && (target->objectName() == QLatin1String(screen == Form8 ? "Panel1" : "Panel14")
+                        || target->objectName() == QLatin1String(screen == Form8 ? "Panel2" : "Panel13")));
+            if (navigates)
+                continue;
+            description = "double-click " + target->objectName();
+            QTest::mouseDClick(window, Qt::LeftButton, {}, centreOf(target));
+            model.clicked(target);
+        } else if (kind < 76) {
+            const auto away = backgroundPoint();
+            if (!away)
+                continue;
+            description = "left press on " + target->objectName() + ", release off it";
+            QTest::mousePress(window, Qt::LeftButton, {}, centreOf(target));
+            QTest::mouseMove(window, *away);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, *away);
+        } else if (kind < 86) {
+            const Qt::MouseButton button = kind < 81 ? Qt::RightButton : Qt::MiddleButton;
+            const bool releaseOff = random.bounded(2) == 1;
+            const auto away = backgroundPoint();
+            if (releaseOff && !away)
+                continue;
+            description = QStringLiteral("%1 press on %2%3")
+                              .arg(button == Qt::RightButton ? "right" : "middle", target->objectName(),
+                                   releaseOff ? QStringLiteral(", release off it") : QString());
+            QTest::mousePress(window, button, {}, centreOf(target));
+            QTest::mouseRelease(window, button, {}, releaseOff ? *away : centreOf(target));
+            if (auto *panel = qobject_cast<Panel *>(target); panel && model.bevels.count(panel))
+                model.bevels[panel] = releaseOff ? Bevel::Lowered : Bevel::Raised;
+        } else if (kind < 96) {
+            QList<QWidget *> boxes;
+            for (QWidget *box : screen->findChildren<QWidget *>())
+                if ((qobject_cast<DescriptionBox *>(box) || qobject_cast<TextBox *>(box)) && box->isVisibleTo(screen))
+                    boxes << box;
+            if (boxes.isEmpty())
+                continue;
+            QWidget *box = boxes[random.bounded(int(boxes.size()))];
+            box->setFocus();
+            if (qobject_cast<TextBox *>(box) && event == events / 8) {
+                description = "paste 1 MB into " + box->objectName();
+                QString big;
+                for (int line = 0; big.size() < 1024 * 1024; ++line)
+                    big += QStringLiteral("Строка %1: вставленный текст, чтобы проверить большую вставку.\n").arg(line);
+                QGuiApplication::clipboard()->setText(big);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                description = "type into " + box->objectName();
+                // QTest types Latin letters only.
+                QTest::keyClicks(box, QStringLiteral("typed text"));
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            model.typedInto.insert(box);
+        } else if (screen != MainForm) {
+            description = "close " + screen->objectName();
+            if (!MainForm->isVisible())
+                model.closedWhileMenuHidden = true;
+            screen->close();
+            model.closed(screen);
+        } else {
+            continue;
+        }
+        if (MainForm->isVisible())
+            model.closedWhileMenuHidden = false;
+        // Whatever the left button did on a push panel, its release raised the pressed ring.
+        if (auto *panel = qobject_cast<Panel *>(target); panel && model.bevels.count(panel)
+            && (description.startsWith("click ") || description.startsWith("double-click ")
+                || description.startsWith("left press")))
+            model.bevels[panel] = Bevel::Raised;
+
+        ++kinds[description.isEmpty() ? screen->objectName() : description.section(QLatin1Char(' '), 0, 1)];
+        recent.push_back(QString::number(event) + ": " + screen->objectName() + ": " + description);
+        if (recent.size() > 25)
+            recent.pop_front();
+        const QString problem = model.check();
+        if (!problem.isEmpty()) {
+            qWarning().noquote() << "Last events:\n" + QStringList(recent.begin(), recent.end()).join('\n');
+            QFAIL(qPrintable(QStringLiteral("%1 after event %2. Reproduce with "
+                                            "VELORNA_EXERCISE_SEED=%3 VELORNA_EXERCISE_EVENTS=%2")
+                                 .arg(problem).arg(event).arg(seed)));
+        }
+        if (event == events / 4)
+            quarterMemory = residentKiB();
+    }
+
+    QStringList done;
+    for (const auto &[kind, count] : kinds)
+        done << QStringLiteral("%1 × %2").arg(count).arg(kind.isEmpty() ? QStringLiteral("nothing") : kind);
+    qInfo().noquote() << "events:" << done.join(QStringLiteral(", "));
+
+    // Memory is flat once every picture is decoded and the large paste is in.
+    const long grownKiB = residentKiB() - quarterMemory;
+    QVERIFY2(grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+
+    // Closing the main menu last ends the program: every screen goes.
+    MainForm->close();
+    for (Screen *screen : Screen::all())
+        QVERIFY(!screen->isVisible());
+}
+
+QTEST_MAIN(TestExerciser)
+#include "tst_exerciser.moc"
