@@ -309,6 +309,7 @@ void TestExerciser::randomWalk()
     std::deque<QString> recent;
     std::map<QString, int> kinds; // what the walk did, for the log
     long quarterMemory = 0;
+    bool pasted = false; // the first typing into the text list is a 1 MB paste
 
     for (int event = 1; event <= events; ++event) {
         std::vector<Screen *> shown;
@@ -401,7 +402,8 @@ void TestExerciser::randomWalk()
                 continue;
             QWidget *box = boxes[random.bounded(int(boxes.size()))];
             box->setFocus();
-            if (qobject_cast<TextBox *>(box) && event == events / 8) {
+            if (qobject_cast<TextBox *>(box) && !pasted) {
+                pasted = true;
                 description = "paste 1 MB into " + box->objectName();
                 QString big;
                 for (int line = 0; big.size() < 1024 * 1024; ++line)
