@@ -57,6 +57,8 @@ private slots:
 
     void manifestAndScreensAgree();
     void everyPictureDecodesToItsManifestSizeAndModel();
+    void aCorruptPictureSpoilsNothingElse_data();
+    void aCorruptPictureSpoilsNothingElse();
 };
 
 void TestPictures::manifestAndScreensAgree()
@@ -107,6 +109,45 @@ void TestPictures::everyPictureDecodesToItsManifestSizeAndModel()
     QCOMPARE(colour, 125);
     QCOMPARE(larger, 49);
     QCOMPARE(differing, 193);
+}
+
+void TestPictures::aCorruptPictureSpoilsNothingElse_data()
+{
+    QTest::addColumn<int>("screenIndex");
+    QTest::addColumn<QByteArray>("damage");
+    const QByteArray sound = fixtures::jpegOf({60, 60}, Qt::blue);
+    QByteArray absurd = sound;
+    // The first start-of-frame's height and width become 65 535.
+    const qsizetype frame = absurd.indexOf("\xFF\xC0");
+    absurd.replace(frame + 5, 4, QByteArray(4, char(0xFF)));
+    QByteArray markers = sound;
+    markers.replace(markers.indexOf("\xFF\xDA"), 2, "\xFF\xD9"); // the scan becomes an end
+    for (int index = 0; index < 12; ++index) {
+        const QByteArray name = QByteArray::number(index);
+        QTest::newRow(("truncated on screen " + name).constData()) << index << sound.left(sound.size() / 2);
+        QTest::newRow(("absurd size on screen " + name).constData()) << index << absurd;
+        QTest::newRow(("wrong markers on screen " + name).constData()) << index << markers;
+    }
+}
+
+void TestPictures::aCorruptPictureSpoilsNothingElse()
+{
+    QFETCH(int, screenIndex);
+    QFETCH(QByteArray, damage);
+    Screen *screen = Screen::all().at(size_t(screenIndex));
+    const QImage before = screen->grab().toImage();
+
+    // The damaged picture lies on the screen's top-left corner, above whatever is drawn there.
+    auto *broken = new Picture(screen, "Broken", {0, 0, 30, 30}, damage);
+    const QImage after = screen->grab().toImage();
+    QVERIFY(broken->isDecoded());
+    QVERIFY(broken->image().isNull());
+    // Its box is left as it was; everything outside it is painted exactly as before.
+    for (int y = 0; y < after.height(); y += 3)
+        for (int x = 0; x < after.width(); x += 3)
+            if (x >= 30 || y >= 30)
+                QCOMPARE(after.pixel(x, y), before.pixel(x, y));
+    broken->setVisible(false);
 }
 
 QTEST_MAIN(TestPictures)
