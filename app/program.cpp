@@ -68,6 +68,9 @@ void destroy(ScreenClass *&global)
 void setUpApplication(QApplication &app)
 {
     app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // The layouts were measured with a narrow sans serif; fontconfig's usual stand-in for the
+    // face, DejaVu Sans, is much wider and would cut the longer lines off.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     app.setApplicationName(programTitle());
     // The program ends when the main menu closes, not when its last window does.
