@@ -3,7 +3,8 @@
 # accessibility bus, runs tests/e2e against the built program (${BUILD_DIR:-build}/velorna), and
 # tears everything down again. Installs what it needs with apt-get if it is missing.
 # Prints "N passed, N failed" last and exits non-zero on any failure.
-# E2E_SHELL=1 skips the tests and opens a shell inside the desktop, for looking around.
+# E2E_SHELL=1 skips the tests and opens a shell inside the desktop, for looking around;
+# E2E_KEEP=1 keeps the program's output and the strace log.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -50,7 +51,11 @@ teardown() {
         done
         kill -KILL -- "-${pids[i]}" 2>/dev/null || true
     done
-    rm -rf "$work"
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        echo "e2e: logs kept in $work"
+    else
+        rm -rf "$work"
+    fi
     exit "$status"
 }
 trap teardown EXIT

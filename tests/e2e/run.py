@@ -44,9 +44,11 @@ class Report:
 
     @contextlib.contextmanager
     def check(self, title):
-        """One check: PASS unless the block raises; the reason is the exception's message."""
+        """One check: PASS unless the block raises, the reason then being the exception's
+        message; a passing block may say what it saw in the yielded object's `reason`."""
+        outcome = Outcome()
         try:
-            yield
+            yield outcome
         except AssertionError as error:
             self.line(False, title, str(error) or "assertion failed")
         except Watchdog:
@@ -57,7 +59,11 @@ class Report:
             self.line(False, title, f"{type(error).__name__}: {error} "
                                     f"({os.path.basename(where.filename)}:{where.lineno})")
         else:
-            self.line(True, title)
+            self.line(True, title, outcome.reason)
+
+
+class Outcome:
+    reason = ""
 
 
 class Watchdog(BaseException):

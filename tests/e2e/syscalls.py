@@ -67,9 +67,45 @@ def problems(lines, display, session_bus, runtime_dir, cache_dir):
     return found, opens, sockets
 
 
+# The reader itself, on lines as strace writes them: a reader that misses a write passes anything.
+READER_CASES = [
+    ('1 openat(AT_FDCWD, "/usr/lib/x.so", O_RDONLY|O_CLOEXEC) = 3', False),
+    ('1 openat(AT_FDCWD, "/tmp/out.txt", O_WRONLY|O_CREAT|O_TRUNC|O_CLOEXEC, 0666) = 4', True),
+    ('1 open("/home/u/.config/v.conf", O_RDWR) = -1 ENOENT (No such file or directory)', True),
+    ('1 openat(AT_FDCWD, "/tmp/log", O_WRONLY|O_APPEND <unfinished ...>', True),
+    ('1 creat("/tmp/new", 0644) = 5', True),
+    ('1 openat(AT_FDCWD, "/dev/null", O_RDWR|O_CLOEXEC) = 5', False),
+    ('1 openat(AT_FDCWD, "/c/fontconfig/x.cache-8", O_RDWR|O_CREAT, 0666) = 5', False),
+    ('1 openat(AT_FDCWD, "/c/other/x", O_RDWR|O_CREAT, 0666) = 5', True),
+    ('1 socket(AF_UNIX, SOCK_STREAM|SOCK_CLOEXEC, 0) = 3', False),
+    ('1 socket(AF_INET, SOCK_STREAM|SOCK_CLOEXEC, IPPROTO_IP) = 9', True),
+    ('1 socket(AF_INET6, SOCK_DGRAM|SOCK_CLOEXEC, IPPROTO_IP) = 9', True),
+    ('1 connect(3, {sa_family=AF_UNIX, sun_path=@"/tmp/.X11-unix/X7"}, 20) = 0', False),
+    ('1 connect(3, {sa_family=AF_UNIX, sun_path="/tmp/.X11-unix/X8"}, 20) = 0', True),
+    ('1 connect(7, {sa_family=AF_UNIX, sun_path="/tmp/dbus-abc"}, 22) = 0', False),
+    ('1 connect(8, {sa_family=AF_UNIX, sun_path="/r/at-spi/bus_0"}, 42) = 0', False),
+    ('1 connect(9, {sa_family=AF_UNIX, sun_path="/run/other.sock"}, 22) = 0', True),
+    ('1 connect(9, {sa_family=AF_INET, sin_port=htons(80), sin_addr=inet_addr("1.2.3.4")}, 16)'
+     ' = -1 ENETUNREACH', True),
+]
+
+
+def check_reader(report):
+    with report.check(f"the strace log reader tells {len(READER_CASES)} sample calls apart "
+                      f"(writes, creat, network sockets, foreign connects)") as outcome:
+        wrong = []
+        for line, flagged in READER_CASES:
+            found, _, _ = problems([line], ":7", "unix:path=/tmp/dbus-abc,guid=1", "/r", "/c")
+            if bool(found) != flagged:
+                wrong.append(f"{line!r} {'missed' if flagged else 'flagged'}")
+        assert not wrong, "; ".join(wrong)
+        outcome.reason = "all told apart"
+
+
 def run(report, log, display, session_bus, runtime_dir, cache_dir):
+    check_reader(report)
     with report.check("over the walk the program opened no file for writing and no network "
-                      "socket (strace)"):
+                      "socket (strace)") as outcome:
         try:
             with open(log, errors="replace") as source:
                 lines = source.read().splitlines()
@@ -80,3 +116,4 @@ def run(report, log, display, session_bus, runtime_dir, cache_dir):
         assert opens > 50 and sockets >= 1, (
             f"the log holds only {opens} opens and {sockets} sockets: was it traced?")
         assert not found, f"{len(found)} calls: " + "; ".join(sorted(set(found))[:8])
+        outcome.reason = f"{opens} opens, all read-only or allowed; {sockets} sockets, all AF_UNIX"

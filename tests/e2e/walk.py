@@ -18,6 +18,11 @@ MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
 MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 0x1, 0x2
 
 
+def rect(frame):
+    x, y, width, height = frame
+    return f"{x},{y} {width}x{height}"
+
+
 def half(n):
     """n / 2 truncated toward zero."""
     return n // 2 if n >= 0 else -((-n) // 2)
@@ -51,7 +56,7 @@ class Walk:
         up centred on the main menu."""
         caption = SCREENS[screen].caption
         with self.report.check(f"{screen} ({caption.strip()}) first shown by {via}.{control}: "
-                               f"centred on the main menu by outer sizes"):
+                               f"centred on the main menu by outer sizes") as outcome:
             if "MainForm" in self.visible_now():
                 self.menu_frame = self.p.frame("MainForm")
             around = self.menu_frame
@@ -67,15 +72,17 @@ class Walk:
             client = self.p.client(screen)
             assert client[2:] == SCREENS[screen].client, (
                 f"client area {client[2:]}, expected {SCREENS[screen].client}")
+            outcome.reason = f"frame {rect(frame)} on the menu's {rect(around)}"
 
     def shown_where_left(self, screen, via, control, visible, how=""):
         with self.report.check(f"{screen} shown again by {via}.{control}: where it was left "
-                               f"{how}".rstrip()):
+                               f"{how}".rstrip()) as outcome:
             where = self.left.get(screen)
             assert where, f"{screen} was never seen"
             self.press(via, control, visible)
             frame = self.p.frame(screen)
             assert frame[:2] == where[:2], f"frame at {frame[:2]}, left at {where[:2]}"
+            outcome.reason = f"at {frame[0]},{frame[1]}"
 
     def hide_by(self, screen, how, visible):
         """Closes a screen through the window manager: 'Alt+F4' or a click on the close box."""
@@ -98,11 +105,13 @@ class Walk:
 
     def closes(self, screen, how):
         """The close box or Alt+F4 hides a secondary screen and leaves the main menu as it was."""
-        with self.report.check(f"{screen}: {how} hides it and leaves the main menu as it was"):
+        with self.report.check(f"{screen}: {how} hides it and leaves the main menu as it "
+                               f"was") as outcome:
             before = self.p.frame("MainForm")
             self.hide_by(screen, how, self.visible_now() - {screen})
             after = self.p.frame("MainForm")
             assert after == before, f"main menu moved from {before} to {after}"
+            outcome.reason = f"visible now: {', '.join(sorted(self.visible_now()))}"
 
     def drag_title(self, screen, by):
         """Drags a screen by its title bar; returns its outer rectangle where it was dropped."""
@@ -132,7 +141,7 @@ class Walk:
     def reopen_after_move(self, screen, control, how, move):
         """Moves a screen, hides it, shows it from the main menu: it must be where it was left."""
         with self.report.check(f"{screen}: after {how} it is hidden and shown again from the "
-                               f"main menu where it was dropped"):
+                               f"main menu where it was dropped") as outcome:
             if screen not in self.visible_now():
                 self.press("MainForm", control, self.visible_now() | {screen})
             moved = move()
@@ -140,6 +149,7 @@ class Walk:
             self.press("MainForm", control, self.visible_now() | {screen})
             frame = self.p.frame(screen)
             assert frame[:2] == moved[:2], f"frame at {frame[:2]}, dropped at {moved[:2]}"
+            outcome.reason = f"at {frame[0]},{frame[1]}"
 
     def outer_size(self, screen, control, index, expected, what):
         """Clicks a control that sets an outer width (index 2) or height (index 3)."""
@@ -153,12 +163,13 @@ class Walk:
         assert after[index] == expected, f"{what} {after[index]}, expected {expected}"
         assert [after[i] for i in kept] == [before[i] for i in kept], (
             f"frame went from {before} to {after}: only the {what} may change")
+        return f"{rect(before)} -> {rect(after)}"
 
     # --- the walk --------------------------------------------------------------------------
 
     def start(self):
         with self.report.check("at start the main menu alone, centred on the display by its "
-                               "outer size"):
+                               "outer size") as outcome:
             self.p.step("start", lambda: None, {"MainForm"})
             frame = self.p.frame("MainForm")
             width, height = desktop.display_size()
@@ -168,6 +179,7 @@ class Walk:
             assert client[2:] == SCREENS["MainForm"].client, f"client area {client[2:]}"
             window = self.p.window("MainForm")
             self.hints["MainForm"] = (desktop.motif_hints(window), desktop.size_hints(window))
+            outcome.reason = f"frame {rect(frame)} on a {width}x{height} display"
 
     def menu_screens(self):
         """The five screens that only the main menu opens, with the main menu at the centre."""
@@ -183,13 +195,15 @@ class Walk:
         # Tattoo album: its close box, its widths, a move by the window manager.
         self.first_showing("Form8", "MainForm", "Panel4", menu | {"Form8"})
         with self.report.check("tattoo album: '>' sets the outer width to 604 and '<' to 368, "
-                               "left, top and height staying; the width survives hiding"):
-            self.outer_size("Form8", "Panel1", 2, layout.TATTOO_ALBUM_WIDE, "outer width")
+                               "left, top and height staying; the width survives hiding") as outcome:
+            wide = self.outer_size("Form8", "Panel1", 2, layout.TATTOO_ALBUM_WIDE, "outer width")
             self.hide_by("Form8", "Alt+F4", menu)
             self.press("MainForm", "Panel4", menu | {"Form8"})
             width = self.p.frame("Form8")[2]
             assert width == layout.TATTOO_ALBUM_WIDE, f"shown again {width} wide"
-            self.outer_size("Form8", "Panel2", 2, layout.TATTOO_ALBUM_NARROW, "outer width")
+            narrow = self.outer_size("Form8", "Panel2", 2, layout.TATTOO_ALBUM_NARROW,
+                                     "outer width")
+            outcome.reason = f"{wide}; {narrow}"
         self.closes("Form8", "close box")
         self.reopen_after_move("Form8", "Panel4", "a move by the window manager",
                                lambda: self.move_by_window_manager("Form8", (700, 40)))
@@ -198,9 +212,12 @@ class Walk:
         # Album of the lowered: Alt+F4, its widths, a drag.
         self.first_showing("Form4", "MainForm", "Panel5", menu | {"Form4"})
         with self.report.check("album of the lowered: '>' sets the outer width to 452 and "
-                               "'Убрать ' to 270, left, top and height staying"):
-            self.outer_size("Form4", "Panel14", 2, layout.LOWERED_ALBUM_WIDE, "outer width")
-            self.outer_size("Form4", "Panel13", 2, layout.LOWERED_ALBUM_NARROW, "outer width")
+                               "'Убрать ' to 270, left, top and height staying") as outcome:
+            wide = self.outer_size("Form4", "Panel14", 2, layout.LOWERED_ALBUM_WIDE,
+                                   "outer width")
+            narrow = self.outer_size("Form4", "Panel13", 2, layout.LOWERED_ALBUM_NARROW,
+                                     "outer width")
+            outcome.reason = f"{wide}; {narrow}"
         self.closes("Form4", "Alt+F4")
         self.reopen_after_move("Form4", "Panel5", "a drag by its title bar",
                                lambda: self.drag_title("Form4", (250, -200)))
@@ -209,8 +226,9 @@ class Walk:
         # About screen: its close box, its height, a move by the window manager.
         self.first_showing("FormMe", "MainForm", "Panel6", menu | {"FormMe"})
         with self.report.check("about screen: 'Еще...' sets the outer height to 340, left, top "
-                               "and width staying"):
-            self.outer_size("FormMe", "Panel1", 3, layout.ABOUT_ENLARGED_HEIGHT, "outer height")
+                               "and width staying") as outcome:
+            outcome.reason = self.outer_size("FormMe", "Panel1", 3, layout.ABOUT_ENLARGED_HEIGHT,
+                                             "outer height")
         self.closes("FormMe", "close box")
         self.reopen_after_move("FormMe", "Panel6", "a move by the window manager",
                                lambda: self.move_by_window_manager("FormMe", (20, 600)))
@@ -226,31 +244,35 @@ class Walk:
     def move_menu(self):
         """Drags the main menu to the top-left part of the display, so that the screens shown
         from now on are centred on its new place and some reach past the top or left edge."""
-        with self.report.check("the main menu dragged by its title bar stays where dropped"):
+        with self.report.check("the main menu dragged by its title bar stays where "
+                               "dropped") as outcome:
             frame = self.p.frame("MainForm")
             moved = self.drag_title("MainForm", (60 - frame[0], 100 - frame[1]))
             self.menu_frame = moved
             assert moved[:2] != frame[:2], "it did not move"
+            outcome.reason = f"from {frame[0]},{frame[1]} to {moved[0]},{moved[1]}"
 
     def ring_pages(self):
         menu = {"MainForm"}
         self.first_showing("Form1", "MainForm", "Panel1", menu | {"Form1"})
         self.first_showing("Form2", "Form1", "Panel1", menu | {"Form2"})
         self.first_showing("Form9", "Form2", "Panel2", menu | {"Form9"})
-        with self.report.check("Form9 (ring grid page 1) dragged by its title bar"):
-            self.drag_title("Form9", (300, 250))
+        with self.report.check("Form9 (ring grid page 1) dragged by its title bar") as outcome:
+            frame = self.drag_title("Form9", (300, 250))
+            outcome.reason = f"to {frame[0]},{frame[1]}"
         self.first_showing("Form10", "Form9", "Panel2", menu | {"Form10"})
         self.shown_where_left("Form9", "Form10", "Panel1", menu | {"Form9"}, "after a drag")
         self.shown_where_left("Form2", "Form9", "Panel1", menu | {"Form2"})
         self.shown_where_left("Form1", "Form2", "Panel1", menu | {"Form1"})
         with self.report.check("rings page 1's 'Назад' brings the main menu up and closes the "
-                               "page"):
+                               "page") as outcome:
             self.press("Form1", "Panel3", menu)
+            outcome.reason = "visible now: MainForm"
 
     def thieves_pages(self):
         self.first_showing("Form11", "MainForm", "Panel2", {"Form11"})
         with self.report.check("Form11 minimised while the main menu is hidden keeps the one "
-                               "taskbar entry, and comes back"):
+                               "taskbar entry, and comes back") as outcome:
             window = self.p.window("Form11")
             self.p.step("minimising Form11", lambda: desktop.minimise(window), {"Form11"})
             desktop.wait_until("Form11 to be minimised", lambda: "_NET_WM_STATE_HIDDEN"
@@ -258,24 +280,28 @@ class Walk:
             self.p.step("restoring Form11", lambda: desktop.activate(window), {"Form11"})
             desktop.wait_until("Form11 to be restored", lambda: "_NET_WM_STATE_HIDDEN"
                                not in desktop.net_wm_state(window))
-        with self.report.check("Form11 moved by the window manager"):
-            self.move_by_window_manager("Form11", (300, 200))
+            outcome.reason = "_NET_WM_STATE_HIDDEN set and cleared, entry kept"
+        with self.report.check("Form11 moved by the window manager") as outcome:
+            frame = self.move_by_window_manager("Form11", (300, 200))
+            outcome.reason = f"to {frame[0]},{frame[1]}"
         self.first_showing("Form12", "Form11", "Panel2", {"Form12"})
         self.shown_where_left("Form11", "Form12", "Panel1", {"Form11"}, "after a move")
         with self.report.check("Alt+F4 on the last visible screen while the main menu is hidden "
-                               "brings the main menu back where it was"):
+                               "brings the main menu back where it was") as outcome:
             self.hide_by("Form11", "Alt+F4", {"MainForm"})
             frame = self.p.frame("MainForm")
             assert frame == self.menu_frame, f"main menu at {frame}, was {self.menu_frame}"
+            outcome.reason = f"main menu at {frame[0]},{frame[1]}"
         self.shown_where_left("Form11", "MainForm", "Panel2", {"Form11"})
         self.shown_where_left("Form12", "Form11", "Panel2", {"Form12"})
         with self.report.check("thieves' page 2's 'Закрыть' shows the main menu and hides the "
-                               "page"):
+                               "page") as outcome:
             self.press("Form12", "Panel2", {"MainForm"})
+            outcome.reason = "visible now: MainForm"
 
     def title_bar_hints(self):
         with self.report.check("a minimise box hinted on the ring grid and thieves' pages only; "
-                               "no maximise box and a fixed size on every screen"):
+                               "no maximise box and a fixed size on every screen") as outcome:
             problems = []
             for name, screen in SCREENS.items():
                 if name not in self.hints:
@@ -297,17 +323,20 @@ class Walk:
                 if not sizes.get("minimum") or sizes.get("minimum") != sizes.get("maximum"):
                     problems.append(f"{name} size hints {sizes}: not fixed")
             assert not problems, "; ".join(problems)
+            outcome.reason = "_MOTIF_WM_HINTS and WM_NORMAL_HINTS of all 12 at their first showing"
 
     def taskbar(self):
         with self.report.check(f"one taskbar entry through all {len(self.p.taskbar)} steps: the "
-                               f"main menu's while it is visible, else the thieves' page's"):
+                               f"main menu's while it is visible, else the thieves' "
+                               f"page's") as outcome:
             problems = [problem for _, problem in self.p.taskbar if problem]
             assert self.p.taskbar, "no step was checked"
             assert not problems, f"{len(problems)} steps wrong, first: {problems[0]}"
+            outcome.reason = "_NET_WM_STATE_SKIP_TASKBAR on all others"
 
     def exit(self):
         with self.report.check("the main menu's close box ends the program with exit code 0, "
-                               "other screens open, and every window goes"):
+                               "other screens open, and every window goes") as outcome:
             menu = {"MainForm"}
             self.press("MainForm", "Panel3", menu | {"Form6"})
             self.press("MainForm", "Panel7", menu | {"Form6", "Form7"})
@@ -318,6 +347,7 @@ class Walk:
             assert code == 0, f"exit code {code}"
             left = [w for w in desktop.client_list() if w in self.p.windows.values()]
             assert not left, f"windows left: {[self.p.name_of(w) for w in left]}"
+            outcome.reason = "exit code 0, no window left"
 
 
 def run(report, program_path, log, strace_log):
