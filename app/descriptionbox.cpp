@@ -5,9 +5,8 @@
 
 namespace velorna {
 
-void applyTextBoxLook(QWidget *box, const Font &font, Colour background)
+void applyTextBoxColours(QWidget *box, const Font &font, Colour background)
 {
-    box->setFont(font.toQFont());
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, background.resolve(pal));
     pal.setColor(QPalette::Text, font.colour.resolve(pal));
@@ -19,11 +18,11 @@ void applyTextBoxLook(QWidget *box, const Font &font, Colour background)
 
 DescriptionBox::DescriptionBox(QWidget *parent, const char *name, const QRect &geometry,
                                const Font &font, Colour background, ExtraFrame frame)
-    : QTextEdit(parent), m_frame(frame)
+    : DeferredText<QTextEdit>(parent, font, QString()), m_frame(frame)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
-    applyTextBoxLook(this, font, background);
+    applyTextBoxColours(this, font, background);
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -33,15 +32,9 @@ DescriptionBox::DescriptionBox(QWidget *parent, const char *name, const QRect &g
         setViewportMargins(extra, extra, extra, extra);
 }
 
-void DescriptionBox::setText(const QString &text)
-{
-    if (text != toPlainText())
-        setPlainText(text);
-}
-
 bool DescriptionBox::event(QEvent *event)
 {
-    const bool handled = QTextEdit::event(event);
+    const bool handled = DeferredText<QTextEdit>::event(event);
     if (event->type() == QEvent::Paint && m_frame.thickness()) {
         QPainter painter(this);
         QRect ring = contentsRect();

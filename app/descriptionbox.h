@@ -2,6 +2,7 @@
 // box of the catalogue pages and the albums.
 #pragma once
 
+#include "deferredtext.h"
 #include "look.h"
 
 #include <QTextEdit>
@@ -16,17 +17,13 @@ struct ExtraFrame
     int thickness() const { return (outer != Bevel::None) + (inner != Bevel::None); }
 };
 
-class DescriptionBox : public QTextEdit
+class DescriptionBox : public DeferredText<QTextEdit>
 {
     Q_OBJECT
 
 public:
     DescriptionBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
                    Colour background = colours::Window, ExtraFrame frame = {});
-
-    QString text() const { return toPlainText(); }
-    // Replaces the whole text, typed text included; an equal text leaves caret and undo alone.
-    void setText(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -35,7 +32,7 @@ private:
     ExtraFrame m_frame;
 };
 
-// Shared by both text box kinds: font, colours, and a selection that hides while unfocused.
-void applyTextBoxLook(QWidget *box, const Font &font, Colour background);
+// Shared by both text box kinds: colours, and a selection that hides while unfocused.
+void applyTextBoxColours(QWidget *box, const Font &font, Colour background);
 
 } // namespace velorna

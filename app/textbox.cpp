@@ -6,16 +6,15 @@ namespace velorna {
 
 TextBox::TextBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
                  const QString &text)
-    : QPlainTextEdit(parent)
+    : DeferredText<QPlainTextEdit>(parent, font, text)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
-    applyTextBoxLook(this, font, colours::Window);
+    applyTextBoxColours(this, font, colours::Window);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
-    setPlainText(text);
 }
 
 } // namespace velorna

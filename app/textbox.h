@@ -1,13 +1,14 @@
 // Multi-line text box: editable plain text with both scroll bars and no wrapping.
 #pragma once
 
+#include "deferredtext.h"
 #include "look.h"
 
 #include <QPlainTextEdit>
 
 namespace velorna {
 
-class TextBox : public QPlainTextEdit
+class TextBox : public DeferredText<QPlainTextEdit>
 {
     Q_OBJECT
 

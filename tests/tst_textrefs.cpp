@@ -300,19 +300,19 @@ void TestTextReferences::quotedSayings()
 {
     QFETCH(QString, saying);
     QVERIFY(sayingLines().contains(saying));
-    QVERIFY(memo()->toPlainText().split(QLatin1Char('\n')).contains(saying));
+    QVERIFY(memo()->text().split(QLatin1Char('\n')).contains(saying));
 }
 
 void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 {
-    QCOMPARE(memo()->toPlainText(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    // So the caret can go two lines below the last saying.
-    QCOMPARE(memo()->blockCount(), 165);
-    QVERIFY(memo()->toPlainText().endsWith(QStringLiteral(". \n\n")));
+    QCOMPARE(memo()->text(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QVERIFY(memo()->text().endsWith(QStringLiteral(". \n\n")));
     QCOMPARE(memo()->geometry(), QRect(0, 0, 537, 313));
     QVERIFY(!memo()->isReadOnly());
 
     QVERIFY(showAndWait(Form7));
+    // So the caret can go two lines below the last saying.
+    QCOMPARE(memo()->blockCount(), 165);
     QCOMPARE(memo()->textCursor().position(), 0);
     QCOMPARE(memo()->verticalScrollBar()->value(), 0);
     QTRY_VERIFY(memo()->hasFocus());
@@ -333,12 +333,12 @@ void TestTextReferences::typedTextStaysAfterReopening()
     QVERIFY(showAndWait(Form7));
     QTest::keyClicks(memo(), "typed here");
     QTest::keyClick(memo(), Qt::Key_Return);
-    const QString typed = memo()->toPlainText();
+    const QString typed = memo()->text();
     QVERIFY(typed.startsWith(QStringLiteral("typed here\nА ")));
     const int caret = memo()->textCursor().position();
     Form7->closeScreen();
     QVERIFY(showAndWait(Form7));
-    QCOMPARE(memo()->toPlainText(), typed);
+    QCOMPARE(memo()->text(), typed);
     QCOMPARE(memo()->textCursor().position(), caret);
 
     // Deleting everything leaves the box empty; nothing fills it again.
@@ -346,7 +346,7 @@ void TestTextReferences::typedTextStaysAfterReopening()
     QTest::keyClick(memo(), Qt::Key_Delete);
     Form7->closeScreen();
     QVERIFY(showAndWait(Form7));
-    QCOMPARE(memo()->toPlainText(), QString(""));
+    QCOMPARE(memo()->text(), QString(""));
 }
 
 QTEST_MAIN(TestTextReferences)
