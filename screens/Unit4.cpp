@@ -56,6 +56,9 @@ TForm4::TForm4()
         m_pictures[n - 1] =
             addPicture(qPrintable(QStringLiteral("Image%1").arg(n)), PictureBoxes[n - 1]);
         m_pictures[n - 1]->setVisible(n == FirstShownPicture);
+        // What a screen reader says of the picture: the description its number writes.
+        m_pictures[n - 1]->setAccessibleDescription(
+            content::texts(unit()).text(QStringLiteral("Description%1").arg(n)));
     }
 
     for (int n = 1; n <= 12; ++n) {

@@ -93,6 +93,9 @@ TForm8::TForm8()
             Picture *picture = addPicture(qPrintable(QStringLiteral("Image%1").arg(n)),
                                           PictureBoxes[n - 1]);
             picture->setVisible(n == FirstShownPicture);
+            // What a screen reader says of the picture: the description its number writes.
+            picture->setAccessibleDescription(
+                content::texts(unit()).text(QStringLiteral("Description%1").arg(n)));
             m_pictures[n - 1] = picture;
         }
     };

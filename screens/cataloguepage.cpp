@@ -58,6 +58,7 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
     Q_ASSERT(description);
     for (velorna::Picture *box : pictureBoxes) {
         const QString text = texts.text(box->objectName());
+        box->setAccessibleDescription(text);
         QObject::connect(box, &DrawnControl::clicked, description,
                          [description, text] { description->setText(text); });
     }
