@@ -128,4 +128,9 @@ pids+=($!)
 wait "${pids[-1]}"
 status=$?
 set -e
+# The tests print their own closing line and exit 0 or 1; anything else means they broke off.
+if [ "$status" -gt 1 ]; then
+    echo "FAIL the end-to-end tests broke off with exit code $status"
+    echo "0 passed, 1 failed"
+fi
 exit "$status"
