@@ -171,14 +171,14 @@ class Walk:
         with self.report.check("at start the main menu alone, centred on the display by its "
                                "outer size") as outcome:
             self.p.step("start", lambda: None, {"MainForm"})
+            window = self.p.window("MainForm")
+            self.hints["MainForm"] = (desktop.motif_hints(window), desktop.size_hints(window))
             frame = self.p.frame("MainForm")
             width, height = desktop.display_size()
             expected = (half(width - frame[2]), half(height - frame[3]))
             assert frame[:2] == expected, f"frame {frame}, expected at {expected}"
             client = self.p.client("MainForm")
             assert client[2:] == SCREENS["MainForm"].client, f"client area {client[2:]}"
-            window = self.p.window("MainForm")
-            self.hints["MainForm"] = (desktop.motif_hints(window), desktop.size_hints(window))
             outcome.reason = f"frame {rect(frame)} on a {width}x{height} display"
 
     def menu_screens(self):
