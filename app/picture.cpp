@@ -2,7 +2,11 @@
 
 #include "jpeg.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velorna {
 
@@ -29,9 +33,16 @@ void Picture::paint(QPainter &painter)
         m_image = jpeg::decode(m_jpeg);
     }
     // Unscaled from the box's top-left; the surface clips to the box, and where the picture is
-    // smaller (or unreadable) the surface's background stays.
-    if (!m_image.isNull())
-        painter.drawImage(m_geometry.topLeft(), m_image);
+    // smaller (or unreadable) the surface's background stays. On a scaled display a picture pixel
+    // becomes a whole number of device pixels (2 x 2 at 200 %, 1 x 1 at 125 or 150 %), so
+    // pictures stay sharp rather than being resampled unevenly.
+    if (m_image.isNull())
+        return;
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = scale / std::max(1.0, std::floor(scale));
+    if (m_image.devicePixelRatio() != ratio)
+        m_image.setDevicePixelRatio(ratio);
+    painter.drawImage(m_geometry.topLeft(), m_image);
 }
 
 int Picture::decodeCount()

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -84,6 +85,8 @@ private slots:
 
     void picturesDecodeOnFirstPaintOnly();
     void pictureIsDrawnUnscaledAndClipped();
+    void picturesStaySharpOnScaledDisplays_data();
+    void picturesStaySharpOnScaledDisplays();
     void corruptPictureShowsTheBackground();
     void autoSizedPictureTakesItsHeaderSize();
 
@@ -254,6 +257,37 @@ void TestControls::pictureIsDrawnUnscaledAndClipped()
     QVERIFY(near(shot.pixelColor(89, 89), Qt::blue));
     QVERIFY(near(shot.pixelColor(91, 60), Qt::white));
     QVERIFY(near(shot.pixelColor(60, 91), Qt::white));
+}
+
+void TestControls::picturesStaySharpOnScaledDisplays_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("pixelsPerPicturePixel");
+    QTest::newRow("100 %") << 1.0 << 1;
+    QTest::newRow("125 %") << 1.25 << 1;
+    QTest::newRow("150 %") << 1.5 << 1;
+    QTest::newRow("200 %") << 2.0 << 2;
+}
+
+void TestControls::picturesStaySharpOnScaledDisplays()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, pixelsPerPicturePixel);
+    // Under: a 40 x 30 red picture in a 50 x 50 box at 10,10.
+    QImage device(int(120 * scale), int(120 * scale), QImage::Format_RGB32);
+    device.fill(Qt::white);
+    device.setDevicePixelRatio(scale);
+    {
+        QPainter painter(&device);
+        m_screen->under->paint(painter);
+    }
+    // The box's corner may fall between device pixels; allow one either way.
+    const QPoint origin(int(10 * scale), int(10 * scale));
+    const QSize drawn = QSize(40, 30) * pixelsPerPicturePixel;
+    QVERIFY(near(device.pixelColor(origin + QPoint(1, 1)), Qt::red));
+    QVERIFY(near(device.pixelColor(origin + QPoint(drawn.width() - 2, drawn.height() - 2)), Qt::red));
+    QVERIFY(near(device.pixelColor(origin + QPoint(drawn.width() + 2, 5)), Qt::white));
+    QVERIFY(near(device.pixelColor(origin + QPoint(5, drawn.height() + 2)), Qt::white));
 }
 
 void TestControls::corruptPictureShowsTheBackground()
