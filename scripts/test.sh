@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the test suite, the same suite built with AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, and a bounded fuzzing run of the picture decoder.
-# QUICK=1 runs the plain suite only.
+# UndefinedBehaviorSanitizer and LeakSanitizer, a bounded fuzzing run of the picture decoder, and
+# the Debian package installed and started for real. QUICK=1 runs the plain suite only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -19,3 +19,6 @@ BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVELORNA_SANITIZE=ON -DCM
 
 echo "== fuzzing the picture decoder"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}" "$root/tests/fuzz/run.sh" 2>&1 | tail -n 8
+
+echo "== the Debian package, installed and started"
+"$root/packaging/test-package.sh"
