@@ -12,9 +12,9 @@ case "$build" in /*) ;; *) build="$root/$build" ;; esac
 program="$build/velorna"
 
 # xvfb, openbox: the desktop; xdotool: real pointer and keyboard input; x11-utils: xprop and
-# xwininfo; wmctrl: close requests; strace: the system-call check; python3-pyatspi, at-spi2-core
-# and dbus: the accessibility checks.
-packages=(xvfb openbox xdotool x11-utils wmctrl strace python3 python3-pyatspi at-spi2-core dbus)
+# xwininfo; strace: the system-call check; python3-pyatspi, at-spi2-core and dbus: the
+# accessibility checks.
+packages=(xvfb openbox xdotool x11-utils strace python3 python3-pyatspi at-spi2-core dbus)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

@@ -1,6 +1,6 @@
 """The X desktop as a user and a window manager see it: windows, frames, hints, real input.
 
-Everything goes through the ordinary X tools (xprop, xwininfo, xdotool, wmctrl), so what is
+Everything goes through the ordinary X tools (xprop, xwininfo, xdotool), so what is
 checked is what the window manager and the server hold, not what the program believes.
 Outer geometry is read from the window manager's frame window (the client window's ancestor just
 below the root): wmctrl -lG, xdotool getwindowgeometry and xwininfo -frame report the client
@@ -201,11 +201,6 @@ def key(keys):
     run("xdotool", "key", keys)
 
 
-def close_request(window):
-    """What the close box sends: the window manager's close (_NET_CLOSE_WINDOW)."""
-    run("wmctrl", "-i", "-c", hex(window))
-
-
 def close_box_centre(window):
     """The close box of the title bar: with openbox's stock theme and layout "NLIMC" it is the
     rightmost button, its centre 11 px in from the frame's right edge and 10 px down."""
@@ -213,18 +208,5 @@ def close_box_centre(window):
     return x + width - 11, y + 10
 
 
-def move_frame(window, x, y):
-    """Moves the frame to (x, y) as a pager would."""
-    run("xdotool", "windowmove", hex(frame_window(window)), str(x), str(y))
-
-
 def minimise(window):
     run("xdotool", "windowminimize", hex(window))
-
-
-def pid_alive(pid):
-    try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
-        return False
-    return True

@@ -19,7 +19,6 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import desktop  # noqa: E402
 import walk  # noqa: E402
 import syscalls  # noqa: E402
 
