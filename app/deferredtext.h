@@ -5,6 +5,7 @@
 
 #include "look.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QString>
 
@@ -17,8 +18,18 @@ class DeferredText : public Box
 {
 public:
     DeferredText(QWidget *parent, const Font &font, const QString &text)
-        : Box(parent), m_font(font), m_pending(text)
+        : Box(nullptr), m_font(font), m_pending(text)
     {
+        // Qt lays the empty box out as it is made, loading the font it inherits. Made without a
+        // parent it inherits the application's font, one font for every box, which it keeps
+        // (all of its properties set) when it moves into its parent.
+        QFont shared = QApplication::font();
+        shared.setFamilies(shared.families());
+        shared.setPointSizeF(shared.pointSizeF());
+        shared.setWeight(shared.weight());
+        shared.setStyle(shared.style());
+        Box::setFont(shared);
+        Box::setParent(parent);
     }
 
     // The whole text, whether the box has been shown yet or not.

@@ -403,6 +403,8 @@ void TestCatalogue::descriptionBoxInItsGroupBox()
     QVERIFY(description);
     QCOMPARE(description->parentWidget(), groupBox);
     QCOMPARE(description->geometry(), QRect(QPoint(8, 16), box));
+    // The box takes its font when it is first shown.
+    QVERIFY(showAndWait(screen));
     QCOMPARE(description->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(description->font().pixelSize(), 11);
     QCOMPARE(description->palette().color(QPalette::Text), QColor(0, 64, 128));
