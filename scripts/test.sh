@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the test suite, the same suite built with AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, a bounded fuzzing run of the picture decoder, and
-# the Debian package installed and started for real. QUICK=1 runs the plain suite only.
+# Sets up, builds and runs every test: the test suite, the end-to-end tests on a real X desktop
+# (Xvfb and openbox), the suite again built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer, a bounded fuzzing run of the picture decoder, and the Debian package installed
+# and started for real. QUICK=1 runs the plain suite only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -11,6 +12,9 @@ echo "== test suite"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure "$@")
 
 [ "${QUICK:-0}" = 1 ] && exit 0
+
+echo "== end-to-end on a real X desktop"
+"$root/scripts/e2e.sh"
 
 echo "== test suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
 BUILD_DIR="$root/build-asan" "$root/scripts/build.sh" -DVELORNA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
