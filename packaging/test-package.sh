@@ -32,17 +32,7 @@ finish() {
 
 # --- tools and the build -------------------------------------------------------------------
 tools=(dpkg-dev file desktop-file-utils appstream)
-missing=()
-for package in "${tools[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-missing.sh" "${tools[@]}"
 
 if ! "$root/scripts/setup.sh" || ! BUILD_DIR="$build" "$root/scripts/build.sh"; then
     fail "the program builds"

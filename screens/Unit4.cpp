@@ -1,5 +1,6 @@
 #include "Unit4.h"
 
+#include "album.h"
 #include "content.h"
 #include "descriptionbox.h"
 #include "pushpanel.h"
@@ -94,12 +95,7 @@ TForm4::TForm4()
 
 void TForm4::selectNumber(int number)
 {
-    m_description->setText(
-        content::texts(unit()).text(QStringLiteral("Description%1").arg(number)));
-    m_pictures[number - 1]->setVisible(true);
-    for (Picture *picture : m_pictures)
-        if (picture != m_pictures[number - 1])
-            picture->setVisible(false);
+    album::selectNumber(*this, m_pictures, m_description, number);
 }
 
 // The steps run in this order: the window widens before anything of the box appears.

@@ -1,5 +1,6 @@
 #include "Unit8.h"
 
+#include "album.h"
 #include "content.h"
 #include "descriptionbox.h"
 #include "label.h"
@@ -124,12 +125,7 @@ TForm8::TForm8()
 
 void TForm8::selectNumber(int number)
 {
-    m_description->setText(
-        content::texts(unit()).text(QStringLiteral("Description%1").arg(number)));
-    m_pictures[number - 1]->setVisible(true);
-    for (Picture *picture : m_pictures)
-        if (picture != m_pictures[number - 1])
-            picture->setVisible(false);
+    album::selectNumber(*this, m_pictures, m_description, number);
 }
 
 void TForm8::showDescription()

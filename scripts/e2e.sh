@@ -15,19 +15,7 @@ program="$build/velorna"
 # xwininfo; strace: the system-call check; python3-pyatspi, at-spi2-core and dbus: the
 # accessibility checks.
 packages=(xvfb openbox xdotool x11-utils strace python3 python3-pyatspi at-spi2-core dbus)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-        -o DPkg::Lock::Timeout=300 "${missing[@]}"
-fi
+"$root/scripts/install-missing.sh" "${packages[@]}"
 
 if [ ! -x "$program" ]; then
     echo "FAIL no program at $program: build it first (scripts/build.sh)"
