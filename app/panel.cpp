@@ -1,6 +1,5 @@
 #include "panel.h"
 
-#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,11 +109,13 @@ void Panel::mouseReleaseEvent(QMouseEvent *event)
         emit released();
     } else if (inside) {
         emit released();
-    } else if (auto *under = qobject_cast<Panel *>(
-                   QApplication::widgetAt(event->globalPosition().toPoint()))) {
-        // Right and middle releases belong to whatever panel the pointer is over, not to the one
-        // Qt grabbed the mouse for.
-        emit under->released();
+    } else {
+        // Right and middle releases belong to whatever panel of this screen the pointer is over,
+        // not to the one Qt grabbed the mouse for.
+        QWidget *screen = window();
+        const QPoint at = screen->mapFromGlobal(event->globalPosition().toPoint());
+        if (auto *under = qobject_cast<Panel *>(screen->childAt(at)))
+            emit under->released();
     }
 }
 

@@ -231,6 +231,12 @@ bool Screen::event(QEvent *event)
     case QEvent::Hide:
         m_placementTries = 0;
         updateTaskbar(screens(), nullptr);
+        // A hidden screen gives back its window and the window's backing store (a screen-sized
+        // image); both are made again at the next showing, where the screen was. Everything
+        // the user sees in it lives in its widgets and stays.
+        QMetaObject::invokeMethod(
+            this, [this] { if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy(); },
+            Qt::QueuedConnection);
         break;
     default:
         break;

@@ -68,26 +68,27 @@ int main(int argc, char *argv[])
     MainForm->repaint();
     const long atStart = peakKiB();
 
+    // Every screen visited in turn, as a user does, and every album picture shown once.
     for (Screen *screen : Screen::all()) {
         screen->showScreen();
         QTest::qWaitForWindowExposed(screen);
         screen->repaint();
-    }
-    // Every album picture, each shown once.
-    for (Screen *album : {static_cast<Screen *>(Form8)})
-        for (Picture *picture : album->findChildren<Picture *>()) {
-            for (Picture *other : album->findChildren<Picture *>())
-                other->setVisible(other == picture);
-            album->repaint();
-        }
-    for (Screen *screen : Screen::all())
         for (Picture *picture : screen->findChildren<Picture *>()) {
+            if (picture->isVisible())
+                continue;
             picture->setVisible(true);
+            screen->repaint();
+            picture->setVisible(false);
         }
-    for (Screen *screen : Screen::all())
-        screen->repaint();
+        if (screen != MainForm)
+            screen->hideScreen();
+    }
     const long afterAll = peakKiB();
 
+    for (Screen *screen : {static_cast<Screen *>(Form8), static_cast<Screen *>(Form9)}) {
+        screen->showScreen();
+        QTest::qWaitForWindowExposed(screen);
+    }
     std::vector<double> pictureClicks, numberClicks;
     for (int i = 0; i < 200; ++i) {
         pictureClicks.push_back(clickCost<Picture>(Form9, QStringLiteral("Image%1").arg(1 + i % 24)));
