@@ -69,8 +69,8 @@ def parse_pic(text):
     return out
 
 
-def _get(spec, key, default=None):
-    vals = [v for k, v in spec if k == key]
+def _get(desc, key, default=None):
+    vals = [v for k, v in desc if k == key]
     return vals[-1] if vals else default
 
 
@@ -437,14 +437,14 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
     raise DrawError(f'unknown layer kind {kind!r}')
 
 
-def draw_layers(cv, spec, fx, fy, fw, fh):
-    return ''.join(layer_svg(cv, v, fx, fy, fw, fh) for k, v in spec if k == 'layer')
+def draw_layers(cv, desc, fx, fy, fw, fh):
+    return ''.join(layer_svg(cv, v, fx, fy, fw, fh) for k, v in desc if k == 'layer')
 
 
 # ---------------------------------------------------------------- templates
 
-def _seed(spec):
-    return int(_get(spec, 'seed', '1'))
+def _seed(desc):
+    return int(_get(desc, 'seed', '1'))
 
 
 def ink_filter(cv, strength=0.75):
@@ -482,17 +482,17 @@ def skin_ground(cv, x=0, y=0, w=None, h=None, tone=0):
             f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}" fill="#000" filter="url(#{tid})" opacity="0.35"/>')
 
 
-def t_paper(spec, w, h, model):
-    cv = Canvas(w, h, 'paper', _seed(spec))
+def t_paper(desc, w, h, model):
+    cv = Canvas(w, h, 'paper', _seed(desc))
     cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
-    m = float(_get(spec, 'margin', '0.04'))
-    cv.body.append(_zoomed(spec, draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h))
+    m = float(_get(desc, 'margin', '0.04'))
+    cv.body.append(_zoomed(desc, draw_layers(cv, desc, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h))
     return cv.svg()
 
 
-def _signet_plate(cv, spec, x, y, s_w, s_h, line):
+def _signet_plate(cv, desc, x, y, s_w, s_h, line):
     """A signet face with a bevelled rim: the design is clipped to the inner face."""
-    shape = _get(spec, 'shape', 'square')
+    shape = _get(desc, 'shape', 'square')
     n = _num
     rim = max(1.6, min(s_w, s_h) * 0.07)
     outer = shape_path(shape, x, y, s_w, s_h)
@@ -504,7 +504,7 @@ def _signet_plate(cv, spec, x, y, s_w, s_h, line):
         # the rim's lower right half is hatched: light comes from the top left
         f'<path d="{outer}" fill="url(#{cv.hatch()})" fill-opacity="0.55" clip-path="url(#{clip}rim)"/>',
         f'<g clip-path="url(#{clip})"><path d="{inner}" fill="#fff"/>'
-        + draw_layers(cv, spec, x + rim, y + rim, s_w - 2 * rim, s_h - 2 * rim) + '</g>',
+        + draw_layers(cv, desc, x + rim, y + rim, s_w - 2 * rim, s_h - 2 * rim) + '</g>',
         f'<path d="{inner}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 0.8)}" stroke-linejoin="round"/>',
     ]
     # clip for the hatched rim: the part of the rim below the diagonal
@@ -514,13 +514,13 @@ def _signet_plate(cv, spec, x, y, s_w, s_h, line):
     return ''.join(parts)
 
 
-def t_signet(spec, w, h, model):
+def t_signet(desc, w, h, model):
     """A finger ring seen from the front: the shank as a band, the signet plate on it."""
-    cv = Canvas(w, h, 'paper', _seed(spec))
+    cv = Canvas(w, h, 'paper', _seed(desc))
     n = _num
     line = max(1.0, min(w, h) / 60)
-    size = float(_get(spec, 'size', '0.74'))
-    aspect = float(_get(spec, 'aspect', '1'))
+    size = float(_get(desc, 'size', '0.74'))
+    aspect = float(_get(desc, 'aspect', '1'))
     s_h = min(h, w) * size
     s_w = s_h * aspect
     if s_w > w * 0.9:
@@ -540,17 +540,17 @@ def t_signet(spec, w, h, model):
         f'fill="none" stroke="url(#{cv.hatch()})" stroke-width="{n(bw * 0.8)}"/>')
     # the plate casts a short shadow down-right
     off = max(1.2, s_h * 0.05)
-    cv.body.append(f'<path d="{shape_path(_get(spec, "shape", "square"), x + off, y + off, s_w, s_h)}" fill="url(#{cv.hatch()})"/>')
-    cv.body.append(_signet_plate(cv, spec, x, y, s_w, s_h, line))
+    cv.body.append(f'<path d="{shape_path(_get(desc, "shape", "square"), x + off, y + off, s_w, s_h)}" fill="url(#{cv.hatch()})"/>')
+    cv.body.append(_signet_plate(cv, desc, x, y, s_w, s_h, line))
     return cv.svg()
 
 
-def t_finger(spec, w, h, model):
+def t_finger(desc, w, h, model):
     """A finger segment, upright, with the ring design tattooed across it."""
-    cv = Canvas(w, h, 'paper', _seed(spec))
+    cv = Canvas(w, h, 'paper', _seed(desc))
     n = _num
     line = 1.0
-    fw = min(w - 14, 42) * float(_get(spec, 'finger', '1'))
+    fw = min(w - 14, 42) * float(_get(desc, 'finger', '1'))
     x0 = (w - fw) / 2
     x1 = x0 + fw
     cv.body.append(f'<rect width="{w}" height="{h}" fill="#fff"/>')
@@ -569,14 +569,14 @@ def t_finger(spec, w, h, model):
             f'<path d="M{n(x0 + fw * .22)} {n(yy)}Q{n(x0 + fw * .5)} {n(yy + 2.2 * k)} {n(x1 - fw * .22)} {n(yy)}" fill="none" '
             f'stroke="{INK_PAPER}" stroke-width="{n(line * .7)}" stroke-linecap="round"/>')
     # the tattooed ring: two band lines across the finger and the signet between them
-    shape = _get(spec, 'shape', 'square')
-    size = float(_get(spec, 'size', '0.8'))
-    s_w = fw * size * float(_get(spec, 'aspect', '1'))
+    shape = _get(desc, 'shape', 'square')
+    size = float(_get(desc, 'size', '0.8'))
+    s_w = fw * size * float(_get(desc, 'aspect', '1'))
     s_h = fw * size
-    cy = h * float(_get(spec, 'at', '0.52'))
+    cy = h * float(_get(desc, 'at', '0.52'))
     sx = (w - s_w) / 2
     sy = cy - s_h / 2
-    band = _get(spec, 'band', 'lines')
+    band = _get(desc, 'band', 'lines')
     if band != 'none':
         gap = s_h * 0.16
         for yy in (cy - gap, cy + gap):
@@ -591,15 +591,15 @@ def t_finger(spec, w, h, model):
     clip = cv.uid('face')
     cv.defs.append(f'<clipPath id="{clip}"><path d="{face}"/></clipPath>')
     cv.body.append(f'<path d="{face}" fill="#fff"/>')
-    cv.body.append(f'<g clip-path="url(#{clip})">' + draw_layers(cv, spec, sx, sy, s_w, s_h) + '</g>')
+    cv.body.append(f'<g clip-path="url(#{clip})">' + draw_layers(cv, desc, sx, sy, s_w, s_h) + '</g>')
     cv.body.append(f'<path d="{face}" fill="none" stroke="{INK_PAPER}" stroke-width="{n(line * 1.2)}" stroke-linejoin="round"/>')
     return cv.svg()
 
 
-def _zoomed(spec, svg, w, h):
+def _zoomed(desc, svg, w, h):
     """Applies the optional 'zoom: k' and 'pan: dx,dy' settings (fractions of the picture) to a design."""
-    k = float(_get(spec, 'zoom', '1'))
-    dx, dy = _pt(_get(spec, 'pan', '0,0'))
+    k = float(_get(desc, 'zoom', '1'))
+    dx, dy = _pt(_get(desc, 'pan', '0,0'))
     if k == 1 and dx == 0 and dy == 0:
         return svg
     cx, cy = w / 2, h / 2
@@ -607,17 +607,17 @@ def _zoomed(spec, svg, w, h):
             f'translate({_num(-cx)} {_num(-cy)})">{svg}</g>')
 
 
-def t_skin(spec, w, h, model):
+def t_skin(desc, w, h, model):
     """A tattoo on skin: blue-black ink softened as in a photograph."""
-    cv = Canvas(w, h, 'skin', _seed(spec))
+    cv = Canvas(w, h, 'skin', _seed(desc))
     cv.body.append(skin_ground(cv))
-    m = float(_get(spec, 'margin', '0.05'))
-    fid = ink_filter(cv, float(_get(spec, 'soft', '0.75')))
-    inner = _zoomed(spec, draw_layers(cv, spec, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h)
+    m = float(_get(desc, 'margin', '0.05'))
+    fid = ink_filter(cv, float(_get(desc, 'soft', '0.75')))
+    inner = _zoomed(desc, draw_layers(cv, desc, w * m, h * m, w * (1 - 2 * m), h * (1 - 2 * m)), w, h)
     mid = cv.uid('design')
     cv.defs.append(f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
                    f'<rect width="{w}" height="{h}" fill="#000"/>{inner}</mask>')
-    ink = float(_get(spec, 'ink', '0.88'))
+    ink = float(_get(desc, 'ink', '0.88'))
     cv.body.append(f'<g filter="url(#{fid})"><rect width="{w}" height="{h}" fill="{INK_SKIN}" '
                    f'fill-opacity="{_num(ink)}" mask="url(#{mid})"/></g>')
     # a faint sheen over everything, as light on skin
@@ -631,11 +631,11 @@ def t_skin(spec, w, h, model):
 TEMPLATES = {'signet': t_signet, 'finger': t_finger, 'skin': t_skin, 'paper': t_paper}
 
 
-def expand(spec, w, h, model):
-    name = _get(spec, 'template')
+def expand(desc, w, h, model):
+    name = _get(desc, 'template')
     if name not in TEMPLATES:
         raise DrawError(f'template must be one of {sorted(TEMPLATES)}, got {name!r}')
-    return TEMPLATES[name](spec, w, h, model)
+    return TEMPLATES[name](desc, w, h, model)
 
 
 def stand_in(w, h, model):
