@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QProxyStyle>
+#include <QToolTip>
 #include <QStyleFactory>
 
 namespace velorna {
@@ -71,6 +72,12 @@ void setUpApplication(QApplication &app)
     // The layouts were measured with a narrow sans serif; fontconfig's usual stand-in for the
     // face, DejaVu Sans, is much wider and would cut the longer lines off.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Every control has a font of its own or its screen's; the application's font only decides
+    // which font Qt loads while it makes the screens. The main menu's font is the one start-up
+    // needs anyway, so it is the only one loaded before the menu shows. Tooltips keep the
+    // desktop's font.
+    QToolTip::setFont(QApplication::font());
+    QApplication::setFont(TMainForm::MenuFont.toQFont());
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     app.setApplicationName(programTitle());
     // The program ends when the main menu closes, not when its last window does.

@@ -13,8 +13,6 @@ namespace velorna {
 
 namespace {
 
-const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};
-
 struct MenuButton
 {
     const char *name;
@@ -53,7 +51,7 @@ TMainForm::TMainForm()
 
     for (const MenuButton &row : Buttons) {
         auto *panel = new Panel(this, row.name, row.geometry, QString::fromUtf8(row.caption),
-                                MenuFont, colours::White);
+                                TMainForm::MenuFont, colours::White);
         panel->setInnerBevel(Bevel::Lowered);
         panel->setCursor(Qt::PointingHandCursor);
         panel->setHint(QString::fromUtf8(row.hint), true);

@@ -9,6 +9,9 @@ class TMainForm : public Screen
 {
 public:
     TMainForm();
+
+    // The font of the seven buttons.
+    static inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};
 };
 
 inline TMainForm *MainForm = nullptr;
