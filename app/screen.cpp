@@ -97,19 +97,18 @@ QMargins Screen::frameMargins() const
 
 QPoint Screen::placement(const QMargins &frame) const
 {
-    const QSize outer = size().grownBy(frame);
-    QPoint at;
+    QRect around; // centred on this, by outer sizes
     if (isMainScreen() || !mainScreen()) {
         const QScreen *display = QGuiApplication::primaryScreen();
-        const QRect area = display ? display->geometry() : QRect();
-        at = QPoint(area.left() + (area.width() - outer.width()) / 2,
-                    area.top() + (area.height() - outer.height()) / 2);
+        around = display ? display->geometry() : QRect();
     } else {
         const Screen *menu = mainScreen();
-        const QRect around = menu->isVisible() ? menu->frameGeometry() : menu->m_lastFrame;
-        at = QPoint(around.left() + (around.width() - outer.width()) / 2,
-                    around.top() + (around.height() - outer.height()) / 2);
+        around = menu->isVisible() ? menu->frameGeometry() : menu->m_lastFrame;
     }
+    const QSize outer = size().grownBy(frame);
+    // Plain integer division truncates toward zero, as placement must.
+    const QPoint at(around.left() + (around.width() - outer.width()) / 2,
+                    around.top() + (around.height() - outer.height()) / 2);
     return QPoint(std::max(at.x(), 0), std::max(at.y(), 0));
 }
 
