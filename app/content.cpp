@@ -58,9 +58,7 @@ const TextTable &texts(const QString &unit)
     auto it = cache.find(unit);
     if (it == cache.end()) {
         const QResource resource(QStringLiteral(":/texts/%1.txt").arg(unit));
-        QByteArray bytes;
-        if (resource.isValid())
-            bytes = resource.uncompressedData();
+        const QByteArray bytes = resource.isValid() ? resource.uncompressedData() : QByteArray();
         it = cache.emplace(unit, TextTable::parse(bytes)).first;
     }
     return it->second;
