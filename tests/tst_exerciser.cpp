@@ -454,9 +454,15 @@ void TestExerciser::randomWalk()
         done << QStringLiteral("%1 × %2").arg(count).arg(kind.isEmpty() ? QStringLiteral("nothing") : kind);
     qInfo().noquote() << "events:" << done.join(QStringLiteral(", "));
 
-    // Memory is flat once every picture is decoded and the large paste is in.
+    // Memory is flat once every picture is decoded and the large paste is in. (AddressSanitizer
+    // holds freed memory back on purpose, so there resident memory says nothing about leaks;
+    // LeakSanitizer checks those instead.)
     const long grownKiB = residentKiB() - quarterMemory;
+#ifndef __SANITIZE_ADDRESS__
     QVERIFY2(grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+#else
+    qInfo("resident memory grew by %ld KiB (not judged under AddressSanitizer)", grownKiB);
+#endif
 
     // Closing the main menu last ends the program: every screen goes.
     MainForm->close();
