@@ -17,7 +17,6 @@ public:
     Picture(Surface *surface, const char *name, const QRect &box, QByteArrayView jpeg,
             bool autoSize = false);
 
-    QByteArrayView jpeg() const { return m_jpeg; }
     bool isDecoded() const { return m_decoded; }
     // The decoded picture; null before the first paint or when the JPEG is unreadable.
     const QImage &image() const { return m_image; }
