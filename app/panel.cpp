@@ -1,15 +1,14 @@
 #include "panel.h"
 
+#include "surface.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace velorna {
 
 namespace {
-
-constexpr int TooltipShowMs = 2500;
 
 // One ring of one pixel; returns the rectangle inside it.
 QRect drawRing(QPainter &painter, QRect rect, Bevel bevel, const QPalette &palette)
@@ -70,11 +69,7 @@ void Panel::setHint(const QString &hint, bool show)
 bool Panel::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        if (m_showHint && !m_hint.isEmpty())
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_hint, this, rect(),
-                               TooltipShowMs);
-        else
-            QToolTip::hideText();
+        answerTooltip(static_cast<QHelpEvent *>(event), this, rect(), m_hint, m_showHint);
         return true;
     }
     return QWidget::event(event);

@@ -12,6 +12,9 @@
 
 namespace velorna {
 
+// The font most screens give controls that have none of their own.
+inline const Font ScreenFont{"MS Sans Serif", 11, Weight::Regular, colours::WindowText};
+
 enum class TitleButtons { Close, MinimiseClose };
 
 // Which monitor a screen is brought onto when it is shown on a multi-monitor desktop.

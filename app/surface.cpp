@@ -9,8 +9,13 @@
 
 namespace velorna {
 
-namespace {
-constexpr int TooltipShowMs = 2500;
+void answerTooltip(const QHelpEvent *request, QWidget *widget, const QRect &control,
+                   const QString &hint, bool switchedOn)
+{
+    if (switchedOn && !hint.isEmpty())
+        QToolTip::showText(request->globalPos(), hint, widget, control, 2500);
+    else
+        QToolTip::hideText();
 }
 
 DrawnControl::DrawnControl(Surface *surface, const char *name, const QRect &geometry)
@@ -64,12 +69,10 @@ bool Surface::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const DrawnControl *control = drawnAt(help->pos());
-        if (control && control->showsHint() && !control->hint().isEmpty())
-            QToolTip::showText(help->globalPos(), control->hint(), this, control->geometry(),
-                               TooltipShowMs);
+        if (const DrawnControl *control = drawnAt(help->pos()))
+            answerTooltip(help, this, control->geometry(), control->hint(), control->showsHint());
         else
-            QToolTip::hideText();
+            answerTooltip(help, this, {}, {}, false);
         // Handled either way: nothing here passes a tooltip on to the parent.
         return true;
     }

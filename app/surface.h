@@ -9,9 +9,16 @@
 
 #include <vector>
 
+class QHelpEvent;
+
 namespace velorna {
 
 class Surface;
+
+// Answers a tooltip request for a control: its hint, shown for 2.5 s, when its own switch is on
+// and the hint is not empty; otherwise nothing, and the request goes no further.
+void answerTooltip(const QHelpEvent *request, QWidget *widget, const QRect &control,
+                   const QString &hint, bool switchedOn);
 
 class DrawnControl : public QObject
 {

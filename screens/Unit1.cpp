@@ -10,7 +10,7 @@ using namespace catalogue;
 
 TForm1::TForm1()
     : Screen({"Form1", "Unit1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order: three rows of five rings in number order, every picture with a tooltip;
     // the buttons stand "Назад", "Дальше -->", "Скрыть" from left to right.

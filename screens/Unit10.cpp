@@ -10,7 +10,7 @@ using namespace catalogue;
 
 TForm10::TForm10()
     : Screen({"Form10", "Unit10", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     // Ring grid page 1's grid without Image20: the wide Image24 spans the last two places of the
     // bottom row. "Конец" and "Скрыть" do the same.

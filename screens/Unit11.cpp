@@ -11,7 +11,7 @@ using namespace catalogue;
 TForm11::TForm11()
     : Screen({"Form11", "Unit11", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
-              {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              ScreenFont})
 {
     // In creation order; three rows at tops 2, 80 and 152, the numbers out of screen order.
     // Where neighbours overlap by a pixel row the later one lies on top and takes the click:

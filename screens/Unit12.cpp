@@ -11,7 +11,7 @@ using namespace catalogue;
 TForm12::TForm12()
     : Screen({"Form12", "Unit12", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
-              {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              ScreenFont})
 {
     // In creation order; every box takes its picture's size (76 x 72 or 80 x 72), so the sizes
     // here are those of the pictures. Image15 lies over Image8 where they overlap.

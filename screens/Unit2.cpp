@@ -11,7 +11,7 @@ using namespace catalogue;
 
 TForm2::TForm2()
     : Screen({"Form2", "Unit2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order. Three rows of five: Image2 to Image6, Image7 to Image11, then Image12 to
     // Image15 with Image1 last in the bottom row. Every picture has its tooltip switched on;

@@ -43,7 +43,7 @@ const MenuButton Buttons[] = {
 
 TMainForm::TMainForm()
     : Screen({"MainForm", "Unit3", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
-              MonitorRule::None, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::None, ScreenFont})
 {
     // A strip of barbed wire (400 x 19, cut to the box and the client area) and playing cards.
     addPicture("Image1", {0, 0, 393, 17});

@@ -51,7 +51,7 @@ QString introduction(const QString &unit)
 
 TForm4::TForm4()
     : Screen({"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
-              MonitorRule::MainScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n) {
         m_pictures[n - 1] =

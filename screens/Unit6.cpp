@@ -64,7 +64,7 @@ const IndexLabel Labels[] = {
 
 TForm6::TForm6()
     : Screen({"Form6", "Unit6", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     for (const IndexLabel &row : Labels) {
         const QString caption = QString::fromUtf8(row.caption);

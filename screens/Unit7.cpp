@@ -23,7 +23,7 @@ QString sayings(const QString &unit)
 
 TForm7::TForm7()
     : Screen({"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     // One pixel narrower and one taller than the client area: a white strip shows on the right,
     // the bottom edge lies just outside.

@@ -11,7 +11,7 @@ using namespace catalogue;
 
 TForm9::TForm9()
     : Screen({"Form9", "Unit9", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::WindowText}})
+              MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,
     // 160). The pictures at left 456 reach past the client area and are cut at its edge.
