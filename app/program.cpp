@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QStyleFactory>
@@ -51,6 +53,15 @@ QString programTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
+// The icon is a PNG. Naming its format spares Qt from loading every image plugin to ask whether it
+// knows the file.
+QIcon programIcon()
+{
+    QImageReader reader(QStringLiteral(":/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 template <typename ScreenClass>
 void create(ScreenClass *&global)
 {
@@ -78,7 +89,7 @@ void setUpApplication(QApplication &app)
     // desktop's font.
     QToolTip::setFont(QApplication::font());
     QApplication::setFont(TMainForm::MenuFont.toQFont());
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    app.setWindowIcon(programIcon());
     app.setApplicationName(programTitle());
     // The program ends when the main menu closes, not when its last window does.
     app.setQuitOnLastWindowClosed(false);

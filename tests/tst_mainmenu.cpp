@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QHelpEvent>
+#include <QStyle>
 #include <QToolTip>
 
 using namespace velorna;
@@ -29,6 +30,7 @@ private slots:
     void buttonsLookAndHints_data();
     void buttonsLookAndHints();
     void pressFeedbackUsesTheOuterRing();
+    void applicationSetUp(); // last: it changes program-wide settings
 };
 
 void TestMainMenu::init()
@@ -196,6 +198,16 @@ void TestMainMenu::pressFeedbackUsesTheOuterRing()
     QTest::mouseRelease(MainForm->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(button->outerBevel(), Bevel::Raised);
     QCOMPARE(button->innerBevel(), Bevel::Lowered);
+}
+
+void TestMainMenu::applicationSetUp()
+{
+    setUpApplication(*qApp);
+    // The icon is read with its format named; a reader that fails gives a null icon silently.
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("tst_mainmenu"));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
 }
 
 QTEST_MAIN(TestMainMenu)
