@@ -17,11 +17,13 @@ void applyTextBoxColours(QWidget *box, const Font &font, Colour background)
 }
 
 DescriptionBox::DescriptionBox(QWidget *parent, const char *name, const QRect &geometry,
-                               const Font &font, Colour background, ExtraFrame frame)
-    : DeferredText<QTextEdit>(parent, font, QString()), m_frame(frame)
+                               const Font &font, const QString &text, Colour background,
+                               ExtraFrame frame)
+    : PlainText<QTextEdit>(parent), m_frame(frame)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
+    setFont(font.toQFont());
     applyTextBoxColours(this, font, background);
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -30,11 +32,12 @@ DescriptionBox::DescriptionBox(QWidget *parent, const char *name, const QRect &g
     setTabChangesFocus(true);
     if (const int extra = m_frame.thickness())
         setViewportMargins(extra, extra, extra, extra);
+    setPlainText(text);
 }
 
 bool DescriptionBox::event(QEvent *event)
 {
-    const bool handled = DeferredText<QTextEdit>::event(event);
+    const bool handled = PlainText<QTextEdit>::event(event);
     if (event->type() == QEvent::Paint && m_frame.thickness()) {
         QPainter painter(this);
         QRect ring = contentsRect();

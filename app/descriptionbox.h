@@ -2,7 +2,7 @@
 // box of the catalogue pages and the albums.
 #pragma once
 
-#include "deferredtext.h"
+#include "plaintext.h"
 #include "look.h"
 
 #include <QTextEdit>
@@ -17,13 +17,14 @@ struct ExtraFrame
     int thickness() const { return (outer != Bevel::None) + (inner != Bevel::None); }
 };
 
-class DescriptionBox : public DeferredText<QTextEdit>
+class DescriptionBox : public PlainText<QTextEdit>
 {
     Q_OBJECT
 
 public:
     DescriptionBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
-                   Colour background = colours::Window, ExtraFrame frame = {});
+                   const QString &text, Colour background = colours::Window,
+                   ExtraFrame frame = {});
 
 protected:
     bool event(QEvent *event) override;

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace velorna {
@@ -81,6 +82,24 @@ Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, boo
 {
     return new Picture(on ? on : this, name, box,
                        content::picture(m_unit, QString::fromLatin1(name)), autoSize);
+}
+
+void Screen::beforeFirstShowing(std::function<void()> step)
+{
+    if (m_shownOnce)
+        step();
+    else
+        m_firstShowingSteps.push_back(std::move(step));
+}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        for (const auto &step : std::exchange(m_firstShowingSteps, {}))
+            step();
+    }
+    Surface::setVisible(visible);
 }
 
 QMargins Screen::frameMargins() const

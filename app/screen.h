@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace velorna {
@@ -60,6 +61,10 @@ public:
     Picture *addPicture(const char *name, const QRect &box, Surface *on = nullptr,
                         bool autoSize = false);
 
+    // Runs step just before the screen is first shown (at once if it has been shown already).
+    void beforeFirstShowing(std::function<void()> step);
+    void setVisible(bool visible) override;
+
     // Where the screen goes on its first showing, for a given frame (outer sizes, truncating
     // division, negative left/top clamped to 0).
     QPoint placement(const QMargins &frame) const;
@@ -82,6 +87,8 @@ private:
     // is redone with it.
     int m_placementTries = 0;
     QRect m_lastFrame; // outer geometry while last visible
+    bool m_shownOnce = false;
+    std::vector<std::function<void()>> m_firstShowingSteps;
 };
 
 } // namespace velorna

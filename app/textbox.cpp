@@ -6,15 +6,17 @@ namespace velorna {
 
 TextBox::TextBox(QWidget *parent, const char *name, const QRect &geometry, const Font &font,
                  const QString &text)
-    : DeferredText<QPlainTextEdit>(parent, font, text)
+    : PlainText<QPlainTextEdit>(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
+    setFont(font.toQFont());
     applyTextBoxColours(this, font, colours::Window);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    setPlainText(text);
 }
 
 } // namespace velorna

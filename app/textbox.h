@@ -1,14 +1,14 @@
 // Multi-line text box: editable plain text with both scroll bars and no wrapping.
 #pragma once
 
-#include "deferredtext.h"
+#include "plaintext.h"
 #include "look.h"
 
 #include <QPlainTextEdit>
 
 namespace velorna {
 
-class TextBox : public DeferredText<QPlainTextEdit>
+class TextBox : public PlainText<QPlainTextEdit>
 {
     Q_OBJECT
 

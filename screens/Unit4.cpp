@@ -71,10 +71,13 @@ TForm4::TForm4()
         connect(number, &Panel::clicked, this, [this, n] { selectNumber(n); });
     }
 
-    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont,
-                                       colours::White, ExtraFrame{Bevel::Raised, Bevel::Raised});
-    m_description->setText(introduction(unit()));
-    m_description->hide();
+    m_description = Deferred<DescriptionBox>(this, [unit = unit()](QWidget *parent) {
+        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont,
+                                       introduction(unit), colours::White,
+                                       ExtraFrame{Bevel::Raised, Bevel::Raised});
+        box->hide();
+        return box;
+    });
 
     m_remove = new Panel(this, "Panel13", {256, 336, 185, 25}, QStringLiteral("Убрать "),
                          RemoveFont, colours::White);

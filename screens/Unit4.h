@@ -2,6 +2,7 @@
 // that the ">" button brings into view by widening the window.
 #pragma once
 
+#include "deferred.h"
 #include "screen.h"
 
 #include <array>
@@ -22,7 +23,7 @@ private:
     void hideDescription();
 
     std::array<Picture *, 12> m_pictures{};
-    DescriptionBox *m_description = nullptr;
+    Deferred<DescriptionBox> m_description;
     Panel *m_remove = nullptr; // "Убрать "
     Panel *m_show = nullptr;   // ">"
 };

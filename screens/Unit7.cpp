@@ -1,6 +1,7 @@
 #include "Unit7.h"
 
 #include "content.h"
+#include "deferred.h"
 #include "textbox.h"
 
 namespace velorna {
@@ -27,7 +28,9 @@ TForm7::TForm7()
 {
     // One pixel narrower and one taller than the client area: a white strip shows on the right,
     // the bottom edge lies just outside.
-    new TextBox(this, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit()));
+    Deferred<TextBox>(this, [unit = unit()](QWidget *parent) {
+        return new TextBox(parent, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit));
+    });
 }
 
 } // namespace velorna

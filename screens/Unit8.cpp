@@ -107,7 +107,11 @@ TForm8::TForm8()
 
     m_show = new Panel(this, "Panel1", ArrowPlace, QStringLiteral(">"), std::nullopt,
                        colours::White);
-    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont);
+    m_description = Deferred<DescriptionBox>(this, [](QWidget *parent) {
+        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont, {});
+        box->hide();
+        return box;
+    });
     m_hide = new Panel(this, "Panel2", ArrowPlace, QStringLiteral("<"), std::nullopt,
                        colours::White);
     // Plain buttons: their bevels never change.
@@ -117,7 +121,6 @@ TForm8::TForm8()
     }
     m_show->setHint(QStringLiteral("Показать описание"), true);
     m_hide->setHint(QStringLiteral("Убрать описание"), true);
-    m_description->hide();
     m_hide->hide();
     connect(m_show, &Panel::clicked, this, &TForm8::showDescription);
     connect(m_hide, &Panel::clicked, this, &TForm8::hideDescription);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content.h"
+#include "deferred.h"
 #include "descriptionbox.h"
 #include "picture.h"
 #include "screen.h"
@@ -13,7 +14,7 @@ namespace velorna::album {
 
 template <std::size_t Count>
 void selectNumber(const Screen &album, const std::array<Picture *, Count> &pictures,
-                  DescriptionBox *description, int number)
+                  const Deferred<DescriptionBox> &description, int number)
 {
     description->setText(
         content::texts(album.unit()).text(QStringLiteral("Description%1").arg(number)));

@@ -1,6 +1,7 @@
 #include "cataloguepage.h"
 
 #include "content.h"
+#include "deferred.h"
 #include "descriptionbox.h"
 #include "groupbox.h"
 #include "label.h"
@@ -16,7 +17,7 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
 {
     const content::TextTable &texts = content::texts(page->unit());
     GroupBox *group = nullptr;
-    velorna::DescriptionBox *description = nullptr;
+    Deferred<velorna::DescriptionBox> description;
     std::vector<velorna::Picture *> pictureBoxes;
 
     for (const Control &row : layout) {
@@ -40,8 +41,11 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
             break;
         case Control::DescriptionBox:
             Q_ASSERT(group);
-            description = new velorna::DescriptionBox(group, row.name, row.place, *row.font);
-            description->setText(caption);
+            description = Deferred<velorna::DescriptionBox>(
+                group, [name = row.name, place = row.place, font = *row.font,
+                        caption](QWidget *parent) {
+                    return new velorna::DescriptionBox(parent, name, place, font, caption);
+                });
             break;
         case Control::PushPanel: {
             auto *panel = new Panel(page, row.name, row.place, caption, *row.font,
@@ -59,7 +63,7 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
     for (velorna::Picture *box : pictureBoxes) {
         const QString text = texts.text(box->objectName());
         box->setAccessibleDescription(text);
-        QObject::connect(box, &DrawnControl::clicked, description,
+        QObject::connect(box, &DrawnControl::clicked, page,
                          [description, text] { description->setText(text); });
     }
 }

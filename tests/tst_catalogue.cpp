@@ -399,12 +399,14 @@ void TestCatalogue::descriptionBoxInItsGroupBox()
     QVERIFY(!groupBox->font().bold());
     QCOMPARE(groupBox->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 
+    // The box is made just before its page is first shown.
+    QVERIFY(!descriptionOf(screen));
+    QVERIFY(showAndWait(screen));
     DescriptionBox *description = descriptionOf(screen);
     QVERIFY(description);
     QCOMPARE(description->parentWidget(), groupBox);
     QCOMPARE(description->geometry(), QRect(QPoint(8, 16), box));
-    // The box takes its font when it is first shown.
-    QVERIFY(showAndWait(screen));
+    QVERIFY(description->isVisible());
     QCOMPARE(description->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(description->font().pixelSize(), 11);
     QCOMPARE(description->palette().color(QPalette::Text), QColor(0, 64, 128));

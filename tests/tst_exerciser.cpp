@@ -5,6 +5,7 @@
 //   VELORNA_EXERCISE_SEED=<seed> VELORNA_EXERCISE_EVENTS=<n> tst_exerciser
 #include "fixtures.h"
 
+#include "cataloguepage.h"
 #include "content.h"
 #include "descriptionbox.h"
 #include "program.h"
@@ -109,10 +110,10 @@ public:
                   false, 0, "Panel14", "Panel13", 452, 270}
     {
         visible.insert(QStringLiteral("MainForm"));
+        descriptions[Form1] = QString::fromUtf8(catalogue::TwoLinePrompt);
+        for (Screen *page : std::initializer_list<Screen *>{Form2, Form9, Form10, Form11, Form12})
+            descriptions[page] = QString::fromUtf8(catalogue::Prompt);
         for (Screen *screen : Screen::all()) {
-            auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (box && screen != Form8 && screen != Form4)
-                descriptions[screen] = box->text();
             for (Panel *panel : screen->findChildren<Panel *>())
                 if (!(screen == Form8)) // the tattoo album's arrows have no press feedback
                     bevels[panel] = feedbackBevel(panel);
@@ -220,6 +221,11 @@ public:
         if (!MainForm->isVisible() && !Form11->isVisible() && !Form12->isVisible()
             && !visible.empty() && !closedWhileMenuHidden)
             return QStringLiteral("the menu is hidden while no thieves' page is up");
+        seen.insert(visible.begin(), visible.end());
+        // A screen's text box is made at its first showing: it exists exactly once it was seen.
+        const auto madeWrongly = [this](Screen *screen, const DescriptionBox *box) {
+            return bool(box) != bool(seen.count(screen->objectName()));
+        };
 
         for (const Album *album : {&tattoo, &lowered}) {
             const auto pictures = album->screen->findChildren<Picture *>();
@@ -233,6 +239,10 @@ public:
             if (shownPictures != 1)
                 return album->screen->objectName() + QStringLiteral(": %1 pictures shown").arg(shownPictures);
             const auto *box = album->screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
+            if (madeWrongly(album->screen, box))
+                return album->screen->objectName() + ": description box made at the wrong time";
+            if (!box)
+                continue;
             if (box->text() != album->text && !typedInto.count(box))
                 return album->screen->objectName() + ": description " + box->text().left(40)
                     + " expected " + album->text.left(40);
@@ -245,7 +255,9 @@ public:
         }
         for (const auto &[screen, text] : descriptions) {
             const auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (!typedInto.count(box) && box->text() != text)
+            if (madeWrongly(screen, box))
+                return screen->objectName() + ": description box made at the wrong time";
+            if (box && !typedInto.count(box) && box->text() != text)
                 return screen->objectName() + ": description " + box->text().left(40);
         }
         for (int line = 0; line < 10; ++line)
@@ -270,6 +282,7 @@ public:
     std::set<const QWidget *> typedInto; // boxes the user wrote in since their last click
     bool aboutEnlarged = false;
     bool closedWhileMenuHidden = false;
+    mutable std::set<QString> seen; // screens shown at least once
 };
 
 } // namespace

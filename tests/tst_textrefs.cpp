@@ -300,17 +300,18 @@ void TestTextReferences::quotedSayings()
 {
     QFETCH(QString, saying);
     QVERIFY(sayingLines().contains(saying));
+    QVERIFY(showAndWait(Form7));
     QVERIFY(memo()->text().split(QLatin1Char('\n')).contains(saying));
 }
 
 void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 {
+    QVERIFY(!memo()); // made just before the list is first shown
+    QVERIFY(showAndWait(Form7));
     QCOMPARE(memo()->text(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(memo()->text().endsWith(QStringLiteral(". \n\n")));
     QCOMPARE(memo()->geometry(), QRect(0, 0, 537, 313));
     QVERIFY(!memo()->isReadOnly());
-
-    QVERIFY(showAndWait(Form7));
     // So the caret can go two lines below the last saying.
     QCOMPARE(memo()->blockCount(), 165);
     QCOMPARE(memo()->textCursor().position(), 0);
