@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velorna {
 
@@ -14,15 +15,28 @@ namespace {
 int decoded = 0;
 }
 
-Picture::Picture(Surface *surface, const char *name, const QRect &box, QByteArrayView jpeg,
+Picture::Picture(Surface *surface, const char *name, const QRect &box, Source source,
                  bool autoSize)
-    : DrawnControl(surface, name, box), m_jpeg(jpeg)
+    : DrawnControl(surface, name, box), m_source(std::move(source))
 {
     if (autoSize) {
-        const QSize size = jpeg::readSize(jpeg);
+        const QSize size = jpeg::readSize(jpeg());
         if (size.isValid())
             m_geometry.setSize(size);
     }
+}
+
+Picture::Picture(Surface *surface, const char *name, const QRect &box, QByteArrayView jpeg,
+                 bool autoSize)
+    : Picture(surface, name, box, [jpeg] { return jpeg; }, autoSize)
+{
+}
+
+QByteArrayView Picture::jpeg()
+{
+    if (m_source)
+        m_jpeg = std::exchange(m_source, nullptr)();
+    return m_jpeg;
 }
 
 void Picture::paint(QPainter &painter)
@@ -30,7 +44,7 @@ void Picture::paint(QPainter &painter)
     if (!m_decoded) {
         m_decoded = true;
         ++decoded;
-        m_image = jpeg::decode(m_jpeg);
+        m_image = jpeg::decode(jpeg());
     }
     // Unscaled from the box's top-left; the surface clips to the box, and where the picture is
     // smaller (or unreadable) the surface's background stays. On a scaled display a picture pixel

@@ -1,10 +1,13 @@
-// Picture: an image box that holds one JPEG from creation and decodes it the first time it is drawn.
+// Picture: an image box that finds its JPEG the first time it needs it and decodes it the first
+// time it is drawn.
 #pragma once
 
 #include "surface.h"
 
 #include <QByteArrayView>
 #include <QImage>
+
+#include <functional>
 
 namespace velorna {
 
@@ -13,7 +16,12 @@ class Picture : public DrawnControl
     Q_OBJECT
 
 public:
+    // Where the JPEG bytes are: asked once, when the picture is first drawn or sized.
+    using Source = std::function<QByteArrayView()>;
+
     // With autoSize the box takes the picture's size, read from the JPEG header alone.
+    Picture(Surface *surface, const char *name, const QRect &box, Source source,
+            bool autoSize = false);
     Picture(Surface *surface, const char *name, const QRect &box, QByteArrayView jpeg,
             bool autoSize = false);
 
@@ -27,6 +35,9 @@ public:
     static int decodeCount();
 
 private:
+    QByteArrayView jpeg();
+
+    Source m_source;
     QByteArrayView m_jpeg;
     QImage m_image;
     bool m_decoded = false;

@@ -81,7 +81,10 @@ Screen *Screen::mainScreen()
 Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, bool autoSize)
 {
     return new Picture(on ? on : this, name, box,
-                       content::picture(m_unit, QString::fromLatin1(name)), autoSize);
+                       [unit = m_unit, name = QString::fromLatin1(name)] {
+                           return content::picture(unit, name);
+                       },
+                       autoSize);
 }
 
 void Screen::beforeFirstShowing(std::function<void()> step)

@@ -84,6 +84,7 @@ private slots:
     void pressFeedbackSurvivesAClickThatHidesTheScreen();
 
     void picturesDecodeOnFirstPaintOnly();
+    void pictureAsksForItsBytesOnceWhenFirstNeeded();
     void pictureIsDrawnUnscaledAndClipped();
     void picturesStaySharpOnScaledDisplays_data();
     void picturesStaySharpOnScaledDisplays();
@@ -243,6 +244,29 @@ void TestControls::picturesDecodeOnFirstPaintOnly()
     another.grab();
     QVERIFY(another.hidden->isDecoded());
     QCOMPARE(Picture::decodeCount(), afterFirstPaint + 1); // decoded once, kept
+}
+
+void TestControls::pictureAsksForItsBytesOnceWhenFirstNeeded()
+{
+    int asked = 0;
+    const auto counted = [&] {
+        return Picture::Source([&] {
+            ++asked;
+            return QByteArrayView(m_screen->red);
+        });
+    };
+    new Picture(m_screen.get(), "Lazy", {10, 100, 40, 40}, counted());
+    QCOMPARE(asked, 0);
+    m_screen->grab();
+    m_screen->grab();
+    QCOMPARE(asked, 1);
+
+    // An auto-sized picture needs its header at once.
+    auto *sized = new Picture(m_screen.get(), "Sized", {60, 100, 1, 1}, counted(), true);
+    QCOMPARE(asked, 2);
+    QCOMPARE(sized->geometry().size(), QSize(40, 30));
+    m_screen->grab();
+    QCOMPARE(asked, 2);
 }
 
 void TestControls::pictureIsDrawnUnscaledAndClipped()
