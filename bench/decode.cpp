@@ -38,21 +38,23 @@ QImage plainDecode(const QByteArray &data)
     return image;
 }
 
+// One pass over every picture: µs per picture, and the decoded bytes.
 template <typename Decode>
-double medianMicroseconds(const std::vector<QByteArray> &pictures, Decode decode, qint64 *bytes)
+double pass(const std::vector<QByteArray> &pictures, Decode decode, qint64 *bytes)
 {
-    std::vector<double> rounds;
-    for (int round = 0; round < 15; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        qint64 total = 0;
-        for (const QByteArray &picture : pictures)
-            total += decode(picture).sizeInBytes();
-        rounds.push_back(timer.nsecsElapsed() / 1000.0 / double(pictures.size()));
-        *bytes = total;
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
+    QElapsedTimer timer;
+    timer.start();
+    qint64 total = 0;
+    for (const QByteArray &picture : pictures)
+        total += decode(picture).sizeInBytes();
+    *bytes = total;
+    return double(timer.nsecsElapsed()) / 1000.0 / double(pictures.size());
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -69,12 +71,23 @@ int main()
             compressed += resource.size();
         }
     }
+    const auto own = [](const QByteArray &p) { return velorna::jpeg::decode(p); };
     qint64 decodedBytes = 0, floorBytes = 0;
-    // Warm both paths once, then interleave so neither gets a quieter machine.
-    medianMicroseconds(pictures, plainDecode, &floorBytes);
-    const double program = medianMicroseconds(
-        pictures, [](const QByteArray &p) { return velorna::jpeg::decode(p); }, &decodedBytes);
-    const double floor = medianMicroseconds(pictures, plainDecode, &floorBytes);
+    // Warm both paths once, then alternate passes, each going first every other round, so
+    // neither gets a quieter machine or warmer caches.
+    pass(pictures, own, &decodedBytes);
+    pass(pictures, plainDecode, &floorBytes);
+    std::vector<double> programRounds, floorRounds;
+    for (int round = 0; round < 31; ++round) {
+        if (round % 2) {
+            programRounds.push_back(pass(pictures, own, &decodedBytes));
+            floorRounds.push_back(pass(pictures, plainDecode, &floorBytes));
+        } else {
+            floorRounds.push_back(pass(pictures, plainDecode, &floorBytes));
+            programRounds.push_back(pass(pictures, own, &decodedBytes));
+        }
+    }
+    const double program = median(programRounds), floor = median(floorRounds);
     std::printf("%zu %lld %lld %.1f %.1f\n", pictures.size(), static_cast<long long>(compressed),
                 static_cast<long long>(decodedBytes), program, floor);
     return decodedBytes == floorBytes ? 0 : 1;

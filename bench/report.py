@@ -24,12 +24,14 @@ def instructions(program):
 
 
 def wall_ms(program, runs=15):
-    times = []
+    """Median wall time of the whole process, and what its runs printed."""
+    times, outputs = [], []
     for _ in range(runs):
         start = time.perf_counter()
-        subprocess.run([program], env=ENV, capture_output=True, check=True)
+        run = subprocess.run([program], env=ENV, capture_output=True, text=True, check=True)
         times.append((time.perf_counter() - start) * 1000)
-    return statistics.median(times)
+        outputs.append(run.stdout)
+    return statistics.median(times), outputs
 
 
 def peak_kib(program):
@@ -42,9 +44,11 @@ def peak_kib(program):
 def main(bench, out):
     floor, program = f"{bench}/bench_startup_floor", f"{bench}/bench_startup_program"
     floor_insn, program_insn = instructions(floor), instructions(program)
-    floor_ms, program_ms = wall_ms(floor), wall_ms(program)
-    decoded = subprocess.run([program], env=ENV, capture_output=True, text=True,
-                             check=True).stdout.strip()
+    floor_ms, _ = wall_ms(floor)
+    program_ms, outputs = wall_ms(program)
+    runs = [[int(field) for field in output.split()] for output in outputs]
+    at_creation, by_first_paint = runs[0][0], runs[0][1]
+    creation_ms = statistics.median(run[2] for run in runs) / 1000
 
     count, compressed, decoded_bytes, own_us, plain_us = subprocess.run(
         [f"{bench}/bench_decode"], env=ENV, capture_output=True, text=True, check=True
@@ -67,7 +71,9 @@ def main(bench, out):
          f"{program_insn / floor_insn:.2f} ×", "≤ 1.25 ×"),
         ("start-up to the menu's first paint, median wall time",
          f"{program_ms:.0f} ms", f"{floor_ms:.0f} ms", f"{program_ms / floor_ms:.2f} ×", ""),
-        ("pictures decoded while creating the screen set", decoded, "", "", "0 at creation"),
+        ("creating the screen set (median)", f"{creation_ms:.1f} ms", "", "", ""),
+        ("pictures decoded while creating the screen set, and by the first paint",
+         f"{at_creation}, {by_first_paint}", "", "", "0 at creation"),
         (f"decoding all {count} pictures, per picture", f"{own_us:.1f} µs", f"{plain_us:.1f} µs",
          f"{own_us / plain_us:.2f} ×", "≤ 1.05 ×"),
         ("peak memory after the menu's first paint", f"{at_start / mib:.1f} MiB",

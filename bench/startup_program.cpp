@@ -1,10 +1,12 @@
 // The program's own start-up, exactly as main() does it, quitting right after the main menu's
-// first paint. Prints how many pictures were decoded by then.
+// first paint. Prints the pictures decoded while the screen set was made and by the first paint,
+// and how long making the screen set took (µs).
 #include "picture.h"
 #include "program.h"
 #include "Unit3.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,13 +31,16 @@ int main(int argc, char *argv[])
     int argumentCount = 1;
     QApplication app(argumentCount, argv);
     velorna::setUpApplication(app);
+    QElapsedTimer creation;
+    creation.start();
     velorna::createScreenSet();
+    const qint64 creationMicroseconds = creation.nsecsElapsed() / 1000;
     const int decodedAtCreation = velorna::Picture::decodeCount();
     FirstPaint watcher;
     velorna::MainForm->installEventFilter(&watcher);
     const int code = velorna::run();
-    std::printf("decoded at creation: %d, by first paint: %d\n", decodedAtCreation,
-                velorna::Picture::decodeCount());
+    std::printf("%d %d %lld\n", decodedAtCreation, velorna::Picture::decodeCount(),
+                static_cast<long long>(creationMicroseconds));
     velorna::destroyScreenSet();
     return code;
 }
