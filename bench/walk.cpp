@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace velorna;
@@ -55,6 +56,17 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
+// Shows a screen and waits until it can be painted; a screen that never can makes the figures
+// meaningless, so the run ends.
+void showExposed(Screen *screen)
+{
+    screen->showScreen();
+    if (!QTest::qWaitForWindowExposed(screen)) {
+        std::fprintf(stderr, "%s was never exposed\n", qPrintable(screen->objectName()));
+        std::exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -63,15 +75,13 @@ int main(int argc, char *argv[])
     QApplication app(argumentCount, argv);
     setUpApplication(app);
     createScreenSet();
-    MainForm->showScreen();
-    QTest::qWaitForWindowExposed(MainForm);
+    showExposed(MainForm);
     MainForm->repaint();
     const long atStart = peakKiB();
 
     // Every screen visited in turn, as a user does, and every album picture shown once.
     for (Screen *screen : Screen::all()) {
-        screen->showScreen();
-        QTest::qWaitForWindowExposed(screen);
+        showExposed(screen);
         screen->repaint();
         for (Picture *picture : screen->findChildren<Picture *>()) {
             if (picture->isVisible())
@@ -85,10 +95,8 @@ int main(int argc, char *argv[])
     }
     const long afterAll = peakKiB();
 
-    for (Screen *screen : {static_cast<Screen *>(Form8), static_cast<Screen *>(Form9)}) {
-        screen->showScreen();
-        QTest::qWaitForWindowExposed(screen);
-    }
+    for (Screen *screen : {static_cast<Screen *>(Form8), static_cast<Screen *>(Form9)})
+        showExposed(screen);
     std::vector<double> pictureClicks, numberClicks;
     for (int i = 0; i < 200; ++i) {
         pictureClicks.push_back(clickCost<Picture>(Form9, QStringLiteral("Image%1").arg(1 + i % 24)));

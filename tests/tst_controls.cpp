@@ -369,7 +369,8 @@ void TestControls::tooltipsFollowTheControlsOwnSwitch()
 
     auto ask = [&](QWidget *widget, QPoint at) {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(the previous tooltip stayed)");
         QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
         QCoreApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
