@@ -20,7 +20,8 @@ public:
     using Maker = std::function<Control *(QWidget *parent)>;
 
     Deferred() = default;
-    // make creates the control in parent, which must lie on a screen. Copies share the control.
+    // make creates the control in parent, which must lie on a screen. Copies share the control;
+    // it is made at the screen's first showing whether or not any copy is kept.
     Deferred(QWidget *parent, Maker make)
         : m_state(std::make_shared<State>(State{parent, std::move(make), new QObject(parent)}))
     {
