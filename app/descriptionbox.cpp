@@ -41,20 +41,8 @@ bool DescriptionBox::event(QEvent *event)
     if (event->type() == QEvent::Paint && m_frame.thickness()) {
         QPainter painter(this);
         QRect ring = contentsRect();
-        for (Bevel cut : {m_frame.outer, m_frame.inner}) {
-            if (cut == Bevel::None)
-                continue;
-            const bool raised = cut == Bevel::Raised;
-            const QColor light = palette().color(QPalette::Light);
-            const QColor dark = palette().color(QPalette::Dark);
-            painter.setPen(raised ? light : dark);
-            painter.drawLine(ring.topLeft(), ring.topRight());
-            painter.drawLine(ring.topLeft(), ring.bottomLeft());
-            painter.setPen(raised ? dark : light);
-            painter.drawLine(ring.bottomLeft(), ring.bottomRight());
-            painter.drawLine(ring.topRight(), ring.bottomRight());
-            ring.adjust(1, 1, -1, -1);
-        }
+        for (Bevel cut : {m_frame.outer, m_frame.inner})
+            ring = drawBevelRing(painter, ring, cut, palette());
     }
     return handled;
 }

@@ -4,6 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRect>
+
+class QPainter;
 
 namespace velorna {
 
@@ -52,5 +55,9 @@ struct Font
 };
 
 enum class Bevel { None, Raised, Lowered };
+
+// One bevel ring, a pixel wide, along the inside of rect (nothing for Bevel::None); returns the
+// rectangle inside it.
+QRect drawBevelRing(QPainter &painter, const QRect &rect, Bevel bevel, const QPalette &palette);
 
 } // namespace velorna

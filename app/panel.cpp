@@ -8,26 +8,6 @@
 
 namespace velorna {
 
-namespace {
-
-// One ring of one pixel; returns the rectangle inside it.
-QRect drawRing(QPainter &painter, QRect rect, Bevel bevel, const QPalette &palette)
-{
-    if (bevel == Bevel::None)
-        return rect;
-    const QColor light = palette.color(QPalette::Light);
-    const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
-    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
-    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
-    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
-    return rect.adjusted(1, 1, -1, -1);
-}
-
-} // namespace
-
 Panel::Panel(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
              const std::optional<Font> &font, Colour background)
     : QWidget(parent), m_caption(caption), m_background(background)
@@ -79,8 +59,8 @@ void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette &pal = palette();
-    QRect inside = drawRing(painter, rect(), m_outer, pal);
-    inside = drawRing(painter, inside, m_inner, pal);
+    QRect inside = drawBevelRing(painter, rect(), m_outer, pal);
+    inside = drawBevelRing(painter, inside, m_inner, pal);
     painter.fillRect(inside, m_background.resolve(pal));
     painter.setPen(pal.color(QPalette::WindowText));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, m_caption);
