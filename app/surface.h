@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QHelpEvent;
@@ -37,9 +39,11 @@ public:
     bool showsHint() const { return m_showHint; }
     void setHint(const QString &hint, bool show);
 
-    // For assistive technology: what the control stands for (a picture's text, say).
-    QString accessibleDescription() const { return m_accessibleDescription; }
-    void setAccessibleDescription(const QString &text) { m_accessibleDescription = text; }
+    // For assistive technology: what the control stands for (a picture's text, say), found only
+    // when a tool asks for it.
+    using Description = std::function<QString()>;
+    QString accessibleDescription() const { return m_describe ? m_describe() : QString(); }
+    void setAccessibleDescription(Description describe) { m_describe = std::move(describe); }
     // Whether anything reacts to a click on it.
     bool isClickable() const;
 
@@ -57,7 +61,7 @@ private:
     bool m_visible = true;
     bool m_showHint = false;
     QString m_hint;
-    QString m_accessibleDescription;
+    Description m_describe;
 };
 
 class Surface : public QWidget

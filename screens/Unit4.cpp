@@ -53,14 +53,8 @@ TForm4::TForm4()
     : Screen({"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
               MonitorRule::MainScreens, ScreenFont})
 {
-    for (int n = 1; n <= 12; ++n) {
-        m_pictures[n - 1] =
-            addPicture(qPrintable(QStringLiteral("Image%1").arg(n)), PictureBoxes[n - 1]);
-        m_pictures[n - 1]->setVisible(n == FirstShownPicture);
-        // What a screen reader says of the picture: the description its number writes.
-        m_pictures[n - 1]->setAccessibleDescription(
-            content::texts(unit()).text(QStringLiteral("Description%1").arg(n)));
-    }
+    for (int n = 1; n <= 12; ++n)
+        m_pictures[n - 1] = album::addPicture(*this, n, PictureBoxes[n - 1], FirstShownPicture);
 
     for (int n = 1; n <= 12; ++n) {
         auto *number = new Panel(this, qPrintable(QStringLiteral("Panel%1").arg(n)),

@@ -1,7 +1,6 @@
 #include "Unit8.h"
 
 #include "album.h"
-#include "content.h"
 #include "descriptionbox.h"
 #include "label.h"
 #include "panel.h"
@@ -90,15 +89,8 @@ TForm8::TForm8()
         }
     };
     const auto addPictures = [this](int from, int to) {
-        for (int n = from; n <= to; ++n) {
-            Picture *picture = addPicture(qPrintable(QStringLiteral("Image%1").arg(n)),
-                                          PictureBoxes[n - 1]);
-            picture->setVisible(n == FirstShownPicture);
-            // What a screen reader says of the picture: the description its number writes.
-            picture->setAccessibleDescription(
-                content::texts(unit()).text(QStringLiteral("Description%1").arg(n)));
-            m_pictures[n - 1] = picture;
-        }
+        for (int n = from; n <= to; ++n)
+            m_pictures[n - 1] = album::addPicture(*this, n, PictureBoxes[n - 1], FirstShownPicture);
     };
     addNumbers(1, 56);
     addPictures(1, 72);

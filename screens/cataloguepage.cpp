@@ -62,7 +62,7 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
     Q_ASSERT(description);
     for (velorna::Picture *box : pictureBoxes) {
         const QString text = texts.text(box->objectName());
-        box->setAccessibleDescription(text);
+        box->setAccessibleDescription([text] { return text; });
         QObject::connect(box, &DrawnControl::clicked, page,
                          [description, text] { description->setText(text); });
     }

@@ -28,7 +28,7 @@ void TestAccessibility::controlsAreExposedWithRoleTextAndAction()
     const QByteArray jpeg = jpegOf({20, 20}, Qt::red);
     auto *picture = new Picture(&screen, "Image1", {0, 0, 20, 20}, jpeg);
     picture->setHint(QStringLiteral("Перстаки"), true);
-    picture->setAccessibleDescription(QStringLiteral("Перстень мужика"));
+    picture->setAccessibleDescription([] { return QStringLiteral("Перстень мужика"); });
     QSignalSpy pictureClicks(picture, &DrawnControl::clicked);
     connect(picture, &DrawnControl::clicked, &screen, [] {});
 

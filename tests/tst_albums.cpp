@@ -108,6 +108,8 @@ private slots:
     void startingState();
     void exactlyTheLastNumbersPictureAndText_data();
     void exactlyTheLastNumbersPictureAndText();
+    void picturesDescribeThemselvesAsTheirNumberWrites_data();
+    void picturesDescribeThemselvesAsTheirNumberWrites();
     void descriptionShownAndHiddenIndependentlyOfSelection_data();
     void descriptionShownAndHiddenIndependentlyOfSelection();
     void showAndHideStepsInOrder_data();
@@ -237,6 +239,24 @@ void TestAlbums::exactlyTheLastNumbersPictureAndText()
         last = number;
         QCOMPARE(visiblePictures(a.screen), QStringList{QStringLiteral("Image%1").arg(number)});
         QCOMPARE(description(a.screen), stored(a.screen, QStringLiteral("Description%1").arg(number)));
+    }
+}
+
+void TestAlbums::picturesDescribeThemselvesAsTheirNumberWrites_data()
+{
+    exactlyTheLastNumbersPictureAndText_data();
+}
+
+// What a screen reader hears of a picture is what choosing its number writes into the box.
+void TestAlbums::picturesDescribeThemselvesAsTheirNumberWrites()
+{
+    QFETCH(QString, screen);
+    const Album a = album(screen);
+    QVERIFY(showWithFrame(a.screen));
+    for (int number = 1; number <= a.numbers; ++number) {
+        clickControl(a.screen, a.numberPrefix + QString::number(number));
+        auto *picture = a.screen->findChild<Picture *>(QStringLiteral("Image%1").arg(number));
+        QCOMPARE(picture->accessibleDescription(), description(a.screen));
     }
 }
 
