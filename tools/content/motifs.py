@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""The motif glossary, side by side with every picture and text that uses each motif.
+
+    tools/content/motifs.py [MOTIF_ID ...]   print each motif (all, or the ones named): its readings,
+                                             then every picture tied to it (the manifest's "shows"
+                                             line and the picture's text or album description) and
+                                             every text in content/texts/*.txt that one of its forms
+                                             finds, so that a reviewer reads them together
+    tools/content/motifs.py --check          check the glossary against the picture manifest;
+                                             exits 1 with one line per fault
+
+--root DIR reads another copy of the content folder (DIR/content/...), as the tests do.
+
+The glossary is content/glossary/motifs.tsv (id, name, forms, readings) and
+content/glossary/pictures.tsv (unit, control, motif ids); see the comment header of each.
+"""
+
+import argparse
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+MOTIF_ID = re.compile(r"[a-z][a-z0-9-]*\Z")
+ALBUMS = {"Unit4", "Unit8"}  # pictures whose text is the album description of their number
+
+
+class Glossary:
+    """The glossary, the manifest and the texts of one content folder, with the faults found."""
+
+    def __init__(self, root):
+        content = Path(root) / "content"
+        self.faults = []
+        self.motifs = {}  # id -> {"name", "forms" (compiled), "readings"}
+        self.pictures = {}  # (unit, control) -> [motif ids]
+        self.manifest = {}  # (unit, control) -> shows
+        self.texts = {}  # unit -> [(key, text)] in file order
+        self._read_motifs(content / "glossary" / "motifs.tsv")
+        self._read_manifest(content / "pictures" / "manifest.tsv")
+        self._read_pictures(content / "glossary" / "pictures.tsv")
+        for path in sorted((content / "texts").glob("*.txt")):
+            self.texts[path.stem] = read_texts(path)
+
+    def fault(self, path, number, message):
+        self.faults.append(f"{path.name}:{number}: {message}")
+
+    def _rows(self, path, header):
+        """Yields (line number, fields) of the data lines; the header line and comments are skipped."""
+        try:
+            lines = path.read_text(encoding="utf-8").splitlines()
+        except OSError as error:
+            self.faults.append(f"{path}: cannot be read ({error.strerror})")
+            return
+        for number, line in enumerate(lines, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if fields[0] == header[0]:
+                if fields != header:
+                    self.fault(path, number, "header should be: " + "\t".join(header))
+                continue
+            if len(fields) != len(header):
+                self.fault(path, number,
+                           f"{len(fields)} tab-separated columns, expected {len(header)} "
+                           f"({', '.join(header)})")
+                continue
+            yield number, [field.strip() for field in fields]
+
+    def _read_motifs(self, path):
+        for number, (motif, name, forms, readings) in self._rows(
+                path, ["id", "name", "forms", "readings"]):
+            if not MOTIF_ID.match(motif):
+                self.fault(path, number, f"id {motif!r} is not a short Latin id (a-z, 0-9, -)")
+                continue
+            if motif in self.motifs:
+                self.fault(path, number, f"motif {motif} is listed twice")
+                continue
+            if not name:
+                self.fault(path, number, f"motif {motif} has no name")
+            compiled = []
+            for form in filter(None, (f.strip() for f in forms.split(","))):
+                try:
+                    compiled.append(re.compile(form, re.IGNORECASE))
+                except re.error as error:
+                    self.fault(path, number, f"motif {motif}: form {form!r} is not a valid "
+                                             f"regular expression ({error})")
+            parts = [r.strip() for r in readings.split(" | ")]
+            if not readings or not all(parts):
+                self.fault(path, number, f"motif {motif} has no reading" if not readings
+                           else f"motif {motif} has an empty reading between ' | '")
+            self.motifs[motif] = {"name": name, "forms": compiled, "readings": parts}
+
+    def _read_manifest(self, path):
+        try:
+            lines = path.read_text(encoding="utf-8").splitlines()
+        except OSError as error:
+            self.faults.append(f"{path}: cannot be read ({error.strerror})")
+            return
+        columns = None
+        for line in lines:
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if columns is None:
+                columns = fields
+                if "unit" not in columns or "control" not in columns:
+                    self.faults.append(f"{path.name}: no header with unit and control columns")
+                    return
+                continue
+            row = dict(zip(columns, fields))
+            self.manifest[(row.get("unit", ""), row.get("control", ""))] = row.get("shows", "")
+
+    def _read_pictures(self, path):
+        for number, (unit, control, motifs) in self._rows(path, ["unit", "control", "motifs"]):
+            picture = (unit, control)
+            if picture in self.pictures:
+                self.fault(path, number, f"{unit} {control} is listed twice")
+                continue
+            if picture not in self.manifest:
+                self.fault(path, number, f"{unit} {control} is not a picture of the manifest")
+            ids = [m.strip() for m in motifs.split(",") if m.strip()]
+            if not ids:
+                self.fault(path, number, f"{unit} {control} has no motif")
+            for motif in ids:
+                if motif not in self.motifs:
+                    self.fault(path, number, f"{unit} {control}: motif {motif} is not in motifs.tsv")
+            self.pictures[picture] = ids
+
+    def check(self):
+        """All faults: those found while reading, and manifest pictures without a motif."""
+        faults = list(self.faults)
+        for unit, control in self.manifest:
+            if (unit, control) not in self.pictures:
+                faults.append(f"pictures.tsv: {unit} {control} (in the manifest) has no line; "
+                              f"add it with its motif ids")
+        return faults
+
+    def picture_text(self, unit, control):
+        """The text a click on the picture shows: its own text, or its album description."""
+        key = control
+        if unit in ALBUMS:
+            key = "Description" + control[len("Image"):]
+        return next((text for k, text in self.texts.get(unit, []) if k == key), None)
+
+    def texts_naming(self, motif):
+        forms = self.motifs[motif]["forms"]
+        for unit, entries in self.texts.items():
+            for key, text in entries:
+                if any(form.search(text) for form in forms):
+                    yield unit, key, text
+
+
+def read_texts(path):
+    """The entries of a text file as the program reads them: the key before the first double quote,
+    the text between the first and the last one, kept exactly; comments and other lines skipped."""
+    entries = []
+    for line in path.read_bytes().decode("utf-8").split("\n"):
+        if line.endswith("\r"):
+            line = line[:-1]
+        open_, close = line.find('"'), line.rfind('"')
+        if line.startswith("#") or open_ <= 0 or close == open_:
+            continue
+        key = line[:open_].strip()
+        if key:
+            entries.append((key, line[open_ + 1:close]))
+    return entries
+
+
+def show(glossary, motifs, out):
+    for motif in motifs:
+        entry = glossary.motifs[motif]
+        print(f"=== {motif} — {entry['name']}", file=out)
+        print("Readings:", file=out)
+        for reading in entry["readings"]:
+            print(f"  - {reading}", file=out)
+        pictures = [p for p, ids in glossary.pictures.items() if motif in ids]
+        print(f"Pictures ({len(pictures)}):", file=out)
+        for unit, control in pictures:
+            print(f"  {unit}/{control}: {glossary.manifest.get((unit, control), '?')}", file=out)
+            text = glossary.picture_text(unit, control)
+            if text is not None and text.strip():
+                print(f"      text: «{text}»", file=out)
+        named = list(glossary.texts_naming(motif))
+        print(f"Texts naming it ({len(named)}):", file=out)
+        for unit, key, text in named:
+            print(f"  {unit}.txt {key}: «{text}»", file=out)
+        print(file=out)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("motifs", nargs="*", metavar="MOTIF_ID", help="motifs to print (default: all)")
+    parser.add_argument("--check", action="store_true", help="check the glossary; exit 1 on a fault")
+    parser.add_argument("--root", default=ROOT, help="the project folder (default: this one)")
+    args = parser.parse_args(argv)
+
+    glossary = Glossary(args.root)
+    faults = glossary.check()
+    if args.check:
+        for fault in faults:
+            print(fault, file=sys.stderr)
+        if faults:
+            print(f"motif glossary: {len(faults)} fault(s)", file=sys.stderr)
+            return 1
+        print(f"motif glossary: {len(glossary.motifs)} motifs, "
+              f"{len(glossary.pictures)} pictures, all tied")
+        return 0
+
+    unknown = [m for m in args.motifs if m not in glossary.motifs]
+    if unknown:
+        print("no such motif: " + ", ".join(unknown), file=sys.stderr)
+        return 2
+    show(glossary, args.motifs or list(glossary.motifs), sys.stdout)
+    for fault in faults:
+        print("warning: " + fault, file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
