@@ -37,6 +37,8 @@ private slots:
 
     void everyPictureHasOneTextOfItsOwn_data();
     void everyPictureHasOneTextOfItsOwn();
+    void textLengths_data();
+    void textLengths();
     void quotedExamples_data();
     void quotedExamples();
     void hintsRelateToTheirTexts();
@@ -84,6 +86,50 @@ void TestCatalogueContent::everyPictureHasOneTextOfItsOwn()
         const QString picture = key.section(QLatin1Char('.'), 0, 0);
         QVERIFY2(pictures.contains(picture), qPrintable(key));
         QVERIFY2(key == picture || key == picture + QStringLiteral(".Hint"), qPrintable(key));
+    }
+}
+
+void TestCatalogueContent::textLengths_data()
+{
+    // Every picture text and hint has a fixed length; "*" marks a text that ends with one blank.
+    // A corrected text keeps its length, so that it fills its box as laid out.
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("lengths");
+    QTest::newRow("rings page 1 texts") << "Unit1" << ""
+        << "Image1:68 Image2:94 Image3:126 Image4:109 Image5:68 Image6:76 Image7:48 Image8:70 Image9:22 Image10:20 Image11:105 Image12:60 Image13:136 Image14:124 Image15:114";
+    QTest::newRow("rings page 1 hints") << "Unit1" << ".Hint"
+        << "Image1:96 Image2:242 Image3:144 Image4:109 Image5:68 Image6:77 Image7:48 Image8:70 Image9:22 Image10:92 Image11:153 Image12:60 Image13:137 Image14:124 Image15:114";
+    QTest::newRow("rings page 2 texts") << "Unit2" << ""
+        << "Image1:87 Image2:96 Image3:110 Image4:109 Image5:66 Image6:130 Image7:122 Image8:95 Image9:89 Image10:72 Image11:75 Image12:89 Image13:145 Image14:119 Image15:96";
+    QTest::newRow("rings page 2 hints") << "Unit2" << ".Hint"
+        << "Image1:87 Image2:108 Image3:110 Image5:66 Image6:130 Image7:145 Image8:135 Image9:89 Image10:87 Image11:75 Image12:89 Image13:145 Image14:119 Image15:96";
+    QTest::newRow("ring grid page 1") << "Unit9" << ""
+        << "Image1:51 Image2:88* Image3:56* Image4:67* Image5:12 Image6:61* Image7:67* Image8:53 Image9:64* Image10:102* Image11:52* Image12:24* Image13:65* Image14:62* Image15:49* Image16:52 Image17:56 Image18:56* Image19:71* Image20:72* Image21:29 Image22:72* Image23:76* Image24:53*";
+    QTest::newRow("ring grid page 2") << "Unit10" << ""
+        << "Image1:71* Image2:59 Image3:88* Image4:60 Image5:41* Image6:20* Image7:53* Image8:64* Image9:9 Image10:26 Image11:36* Image12:63* Image13:62* Image14:81* Image15:64* Image16:54* Image17:56 Image18:48* Image19:9 Image21:56* Image22:47* Image23:37 Image24:12";
+    QTest::newRow("thieves' page 1") << "Unit11" << ""
+        << "Image1:87* Image2:116 Image3:80* Image4:62 Image5:9 Image6:82 Image7:32* Image8:65* Image9:133* Image10:53* Image11:108* Image12:110* Image13:60* Image14:160* Image15:80* Image16:79* Image21:122* Image22:191*";
+    QTest::newRow("thieves' page 2") << "Unit12" << ""
+        << "Image1:87* Image2:78 Image3:26 Image4:69* Image5:36* Image7:46* Image8:84* Image9:64* Image10:56* Image11:60* Image12:70* Image13:63* Image14:101* Image15:80* Image16:80* Image21:85* Image22:84*";
+}
+
+void TestCatalogueContent::textLengths()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, suffix);
+    QFETCH(QString, lengths);
+    const content::TextTable &texts = content::texts(unit);
+    for (const QString &entry : lengths.split(QLatin1Char(' '))) {
+        const QString key = entry.section(QLatin1Char(':'), 0, 0) + suffix;
+        QString length = entry.section(QLatin1Char(':'), 1);
+        const bool blank = length.endsWith(QLatin1Char('*'));
+        if (blank)
+            length.chop(1);
+        const QString text = texts.text(key);
+        QVERIFY2(text.size() == length.toInt(),
+                 qPrintable(QStringLiteral("%1: %2 characters, not %3").arg(key).arg(text.size()).arg(length)));
+        QVERIFY2(text.endsWith(QLatin1Char(' ')) == blank, qPrintable(key + " trailing blank"));
     }
 }
 
