@@ -426,6 +426,11 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
         def coloured(p):
             return body.replace('currentColor', p)
         out = f'<g transform="{tr}" fill-opacity="{o}">{coloured(paint)}</g>'
+        if 'halo' in kv:                    # halo=COLOUR t=px: drawn first, an even border round the motif
+            hp = cv.paint(kv['halo'])
+            hw = float(kv.get('t', 1)) * 2 / min(abs(sc_x), abs(sc_y))
+            out = (f'<g transform="{tr}" stroke="{hp}" stroke-width="{_num(hw)}" stroke-linejoin="round">'
+                   f'{coloured(hp)}</g>' + out)
         if 'line' in kv:                    # line=T: only an outline T px wide, the inside bare or washed
             t = float(kv['line'])
             fid = cv.uid('erode')
