@@ -9,6 +9,8 @@ import zlib
 from Xlib import X
 from Xlib import display as xdisplay
 from Xlib import error as xerror
+from Xlib.protocol import display as protocol_display
+from Xlib.protocol import event as xevent
 
 # What asking about a window that has just gone away raises.
 GONE = (xerror.BadWindow, xerror.BadDrawable, xerror.BadMatch)
@@ -72,15 +74,12 @@ def contrast(a, b):
     return (light + 0.05) / (dark + 0.05)
 
 
-def text_and_background(picture, least=12):
-    """(ink, background): the commonest colour is the background; the ink is the colour, among
-    those found at least `least` times, that stands out most from it: the core of the strokes,
-    where anti-aliasing leaves the text's own colour. Ink is None where nothing else is found."""
-    counts = picture.colours()
-    background = counts.most_common(1)[0][0]
-    inks = [colour for colour, n in counts.items() if n >= least and colour != background]
-    ink = max(inks, key=lambda colour: contrast(colour, background), default=None)
-    return ink, background
+def text_and_background(picture):
+    """(ink, background): the commonest colour is the background, the next commonest the text's
+    own colour, which anti-aliasing leaves in the core of the strokes. Ink is None where the
+    picture has one colour only."""
+    common = picture.colours().most_common(2)
+    return (common[1][0] if len(common) > 1 else None), common[0][0]
 
 
 def describe(colour):
@@ -88,6 +87,10 @@ def describe(colour):
 
 
 def open_display(name):
+    # python-xlib keeps extension events in a table shared by every display it opens; a second X
+    # server numbering its extensions differently breaks it. The tests read replies, not events:
+    # each display starts from the plain table.
+    protocol_display.Display.event_classes = xevent.event_class.copy()
     return xdisplay.Display(name)
 
 
@@ -137,8 +140,7 @@ def position(display, window):
 
 def ask_to_close(display, window):
     """What a window manager's close box does: WM_DELETE_WINDOW, which the client may act on."""
-    from Xlib.protocol import event
-    message = event.ClientMessage(
+    message = xevent.ClientMessage(
         window=window, client_type=atom(display, "WM_PROTOCOLS"),
         data=(32, [atom(display, "WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import walk  # noqa: E402
 import syscalls  # noqa: E402
 
-# The whole run must stay well within five minutes; a stuck wait ends it here.
+# The whole run must stay well within six minutes; a stuck wait ends it here.
 WATCHDOG_SECONDS = 360
 
 
