@@ -68,7 +68,7 @@ class Looks:
     def reference_tooltip(self, text):
         """The tooltip a bare Qt program shows on this desktop, and the desktop's window colour."""
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", **self.env)
-        width, height = desktop.display_size()
+        _, height = desktop.display_size()
         process = subprocess.Popen([self.reference_path, text, "20", str(height - 80)], env=env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, text=True)
