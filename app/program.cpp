@@ -111,7 +111,7 @@ void setUpApplication(QApplication &app)
 
     // Tooltips belong to the desktop: its font and its colours. Setting the application's font or
     // palette drops every class font and palette set before, so the desktop's are taken first and
-    // given back after.
+    // given back after; setting the style, above, has only put the desktop's back in place.
     const QFont tooltipFont = QToolTip::font();
     const QPalette tooltipColours = withEveryColourSet(QToolTip::palette());
     // The screens fix their text colours and take white pages for granted; whatever they leave to
