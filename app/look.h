@@ -56,6 +56,11 @@ struct Font
 
 enum class Bevel { None, Raised, Lowered };
 
+// The light colour scheme the screens are designed on: white pages, black window text, light grey
+// button faces, white and grey bevel shades. The program uses it for every screen whatever the
+// desktop's scheme, since the layouts fix their text colours and assume a light background.
+QPalette lightScheme();
+
 // One bevel ring, a pixel wide, along the inside of rect (nothing for Bevel::None); returns the
 // rectangle inside it.
 QRect drawBevelRing(QPainter &painter, const QRect &rect, Bevel bevel, const QPalette &palette);

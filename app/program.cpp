@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "accessibility.h"
+#include "look.h"
 #include "screen.h"
 
 #include "Unit1.h"
@@ -22,8 +23,8 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QToolTip>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace velorna {
 
@@ -62,6 +63,19 @@ QIcon programIcon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// A copy that sets every colour itself: a palette that leaves a colour unset takes it from the
+// application's palette, which is not the desktop's any more.
+QPalette withEveryColourSet(const QPalette &palette)
+{
+    QPalette copy;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                copy.setBrush(group, QPalette::ColorRole(role),
+                              palette.brush(group, QPalette::ColorRole(role)));
+    return copy;
+}
+
 template <typename ScreenClass>
 void create(ScreenClass *&global)
 {
@@ -77,18 +91,40 @@ void destroy(ScreenClass *&global)
 
 } // namespace
 
+void preferX11()
+{
+    // Under XWayland the window manager honours the placement, title-bar and taskbar rules the
+    // screens rely on; a native Wayland client gets none of them. Without an X server the program
+    // runs on Wayland, where those rules do nothing. With no X display named, X11 cannot start,
+    // so Wayland is asked first and Qt does not report the failed attempt.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
+}
+
 void setUpApplication(QApplication &app)
 {
     app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The layouts were measured with a narrow sans serif; fontconfig's usual stand-in for the
     // face, DejaVu Sans, is much wider and would cut the longer lines off.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // Tooltips belong to the desktop: its font and its colours. Setting the application's font or
+    // palette drops every class font and palette set before, so the desktop's are taken first and
+    // given back after; setting the style, above, has only put the desktop's back in place.
+    const QFont tooltipFont = QToolTip::font();
+    const QPalette tooltipColours = withEveryColourSet(QToolTip::palette());
+    // The screens fix their text colours and take white pages for granted; whatever they leave to
+    // the system comes from the light scheme, so a dark desktop cannot put dark-blue text on
+    // dark grey.
+    QApplication::setPalette(lightScheme());
     // Every control has a font of its own or its screen's; the application's font only decides
     // which font Qt loads while it makes the screens. The main menu's font is the one start-up
-    // needs anyway, so it is the only one loaded before the menu shows. Tooltips keep the
-    // desktop's font.
-    QToolTip::setFont(QApplication::font());
+    // needs anyway, so it is the only one loaded before the menu shows.
     QApplication::setFont(TMainForm::MenuFont.toQFont());
+    QToolTip::setFont(tooltipFont);
+    QToolTip::setPalette(tooltipColours);
+
     app.setWindowIcon(programIcon());
     app.setApplicationName(programTitle());
     // The program ends when the main menu closes, not when its last window does.

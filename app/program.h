@@ -5,7 +5,12 @@ class QApplication;
 
 namespace velorna {
 
-// Style (with the tooltip timing), program icon and program title.
+// Asks Qt for X11 first and Wayland second, unless the user chose a platform; call before the
+// QApplication is made.
+void preferX11();
+
+// Style (with the tooltip timing), colours, fonts, program icon and program title. Tooltips keep
+// the desktop's font and colours; everything else takes the light scheme.
 void setUpApplication(QApplication &app);
 
 // The twelve screens, created hidden in their fixed order, each stored in its global; the first,

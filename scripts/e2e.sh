@@ -13,8 +13,11 @@ program="$build/velorna"
 
 # xvfb, openbox: the desktop; xdotool: real pointer and keyboard input; x11-utils: xprop and
 # xwininfo; strace: the system-call check; python3-pyatspi, at-spi2-core and dbus: the
-# accessibility checks.
-packages=(xvfb openbox xdotool x11-utils strace python3 python3-pyatspi at-spi2-core dbus)
+# accessibility checks; python3-xlib: pixels and windows read back from X servers;
+# qt6-gtk-platformtheme: a dark desktop through Qt's GTK theme; weston, xwayland, sway and
+# qt6-wayland: the Wayland desktops.
+packages=(xvfb openbox xdotool x11-utils strace python3 python3-pyatspi at-spi2-core dbus
+    python3-xlib qt6-gtk-platformtheme weston xwayland sway qt6-wayland)
 "$root/scripts/install-missing.sh" "${packages[@]}"
 
 if [ ! -x "$program" ]; then

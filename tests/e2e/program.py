@@ -16,9 +16,11 @@ TRACED_CALLS = "trace=open,openat,creat,socket,connect"
 
 
 class Program:
-    def __init__(self, path, log, strace_log=None, accessible=False):
+    def __init__(self, path, log, strace_log=None, accessible=False, desktop_env=None):
+        """desktop_env: variables that make the desktop different, a colour scheme for one."""
         env = dict(os.environ)
         env["QT_QPA_PLATFORM"] = "xcb"
+        env.update(desktop_env or {})
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         if accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

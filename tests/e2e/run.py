@@ -1,10 +1,12 @@
 """End-to-end tests of the program on a real X desktop; scripts/e2e.sh sets the desktop up.
 
-Two runs of the program:
+Runs of the program:
 1. A walk through every screen with real pointer and keyboard input, under strace: placement,
    later showings, drags, the albums' and the about screen's outer sizes, closing, the title-bar
    hints, the one taskbar entry, exiting; then the system calls the walk made.
 2. The same program with accessibility on, driven and read through AT-SPI.
+3. Its tooltips against the desktop's own, and its screens on a dark desktop (looks.py).
+4. On Wayland: through XWayland under weston, and as a native client under sway (wayland.py).
 
 Each check prints one PASS or FAIL line with a short reason; the last line is "N passed,
 N failed", and the exit code is 1 when anything failed.
@@ -22,8 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import walk  # noqa: E402
 import syscalls  # noqa: E402
 
-# The whole run must stay well within five minutes; a stuck wait ends it here.
-WATCHDOG_SECONDS = 240
+# The whole run must stay well within six minutes; a stuck wait ends it here.
+WATCHDOG_SECONDS = 360
 
 
 class Report:
@@ -89,6 +91,11 @@ def main():
                      os.environ["XDG_CACHE_HOME"])
         import accessibility  # pyatspi comes with the system's Python only
         accessibility.run(report, program, os.path.join(work, "accessibility.log"), root)
+        import looks  # python3-xlib, like pyatspi, comes with the system's Python
+        looks.light(report, program, work)
+        looks.dark(report, program, work)
+        import wayland
+        wayland.run(report, program, work)
     except Watchdog:
         report.line(False, "the end-to-end tests", f"stopped after {WATCHDOG_SECONDS}s")
     except Exception as error:
