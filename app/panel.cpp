@@ -2,6 +2,7 @@
 
 #include "surface.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,22 +77,23 @@ void Panel::mousePressEvent(QMouseEvent *event)
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool inside = rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
-        if (inside && !m_doubleClickPress)
+        if (rect().contains(event->position().toPoint()) && !m_doubleClickPress)
             emit clicked();
         emit released();
-    } else if (inside) {
-        emit released();
     } else {
-        // Right and middle releases belong to whatever panel of this screen the pointer is over,
-        // not to the one Qt grabbed the mouse for.
-        QWidget *screen = window();
-        const QPoint at = screen->mapFromGlobal(event->globalPosition().toPoint());
-        if (auto *under = qobject_cast<Panel *>(screen->childAt(at)))
-            emit under->released();
+        releaseOverPanel(event);
     }
+}
+
+void releaseOverPanel(const QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        return;
+    const QPoint at = event->globalPosition().toPoint();
+    if (auto *under = qobject_cast<Panel *>(QApplication::widgetAt(at)))
+        emit under->released();
 }
 
 } // namespace velorna
