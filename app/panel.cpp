@@ -83,17 +83,23 @@ void Panel::mouseReleaseEvent(QMouseEvent *event)
             emit clicked();
         emit released();
     } else {
-        releaseOverPanel(event);
+        releaseOverPanel(this, event);
     }
 }
 
-void releaseOverPanel(const QMouseEvent *event)
+void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         return;
-    const QPoint at = event->globalPosition().toPoint();
-    if (auto *under = qobject_cast<Panel *>(QApplication::widgetAt(at)))
-        emit under->released();
+    // Within the window that took the press the pointer is over that window; beyond it, the
+    // window system knows which of the program's windows is there.
+    const QPoint global = event->globalPosition().toPoint();
+    const QWidget *window = receiver->window();
+    const QPoint local = window->mapFromGlobal(global);
+    QWidget *under = window->rect().contains(local) ? window->childAt(local)
+                                                     : QApplication::widgetAt(global);
+    if (auto *panel = qobject_cast<Panel *>(under))
+        emit panel->released();
 }
 
 } // namespace velorna

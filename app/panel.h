@@ -53,8 +53,8 @@ private:
 };
 
 // The right and middle buttons capture nothing: their release belongs to the panel under the
-// pointer, on whichever screen, not to the control Qt grabbed the mouse for at the press. Every
-// control that takes mouse presses passes such releases here.
-void releaseOverPanel(const QMouseEvent *event);
+// pointer, on whichever screen, not to the control Qt grabbed the mouse for at the press (the
+// receiver). Every control that takes mouse presses passes such releases here.
+void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event);
 
 } // namespace velorna

@@ -49,7 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         Editor::mouseReleaseEvent(event);
-        releaseOverPanel(event);
+        releaseOverPanel(this, event);
     }
 };
 

@@ -114,7 +114,7 @@ void Surface::mousePressEvent(QMouseEvent *event)
 void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
-        releaseOverPanel(event);
+        releaseOverPanel(this, event);
         return;
     }
     DrawnControl *pressed = std::exchange(m_pressed, nullptr);
