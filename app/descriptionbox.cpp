@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace velorna {
 
@@ -30,9 +31,18 @@ DescriptionBox::DescriptionBox(QWidget *parent, const char *name, const QRect &g
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // The extra frame takes the outermost pixels; the sunken border (initStyleOption) and the
+    // text lie inside it.
     if (const int extra = m_frame.thickness())
         setViewportMargins(extra, extra, extra, extra);
     setPlainText(text);
+}
+
+void DescriptionBox::initStyleOption(QStyleOptionFrame *option) const
+{
+    PlainText<QTextEdit>::initStyleOption(option);
+    const int extra = m_frame.thickness();
+    option->rect.adjust(extra, extra, -extra, -extra);
 }
 
 bool DescriptionBox::event(QEvent *event)
@@ -40,7 +50,7 @@ bool DescriptionBox::event(QEvent *event)
     const bool handled = PlainText<QTextEdit>::event(event);
     if (event->type() == QEvent::Paint && m_frame.thickness()) {
         QPainter painter(this);
-        QRect ring = contentsRect();
+        QRect ring = rect();
         for (Bevel cut : {m_frame.outer, m_frame.inner})
             ring = drawBevelRing(painter, ring, cut, palette());
     }

@@ -9,7 +9,7 @@
 
 namespace velorna {
 
-// The optional frame drawn inside the sunken border: each cut is a one-pixel ring.
+// The optional frame drawn around the sunken border: each cut is a one-pixel ring.
 struct ExtraFrame
 {
     Bevel outer = Bevel::None;
@@ -28,6 +28,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void initStyleOption(QStyleOptionFrame *option) const override;
 
 private:
     ExtraFrame m_frame;

@@ -2,6 +2,7 @@
 
 #include "surface.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,22 +77,29 @@ void Panel::mousePressEvent(QMouseEvent *event)
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool inside = rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
-        if (inside && !m_doubleClickPress)
+        if (rect().contains(event->position().toPoint()) && !m_doubleClickPress)
             emit clicked();
         emit released();
-    } else if (inside) {
-        emit released();
     } else {
-        // Right and middle releases belong to whatever panel of this screen the pointer is over,
-        // not to the one Qt grabbed the mouse for.
-        QWidget *screen = window();
-        const QPoint at = screen->mapFromGlobal(event->globalPosition().toPoint());
-        if (auto *under = qobject_cast<Panel *>(screen->childAt(at)))
-            emit under->released();
+        releaseOverPanel(this, event);
     }
+}
+
+void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        return;
+    // Within the window that took the press the pointer is over that window; beyond it, the
+    // window system knows which of the program's windows is there.
+    const QPoint global = event->globalPosition().toPoint();
+    const QWidget *window = receiver->window();
+    const QPoint local = window->mapFromGlobal(global);
+    QWidget *under = window->rect().contains(local) ? window->childAt(local)
+                                                     : QApplication::widgetAt(global);
+    if (auto *panel = qobject_cast<Panel *>(under))
+        emit panel->released();
 }
 
 } // namespace velorna

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QMouseEvent;
+
 namespace velorna {
 
 class Panel : public QWidget
@@ -49,5 +51,10 @@ private:
     bool m_showHint = false;
     bool m_doubleClickPress = false;
 };
+
+// The right and middle buttons capture nothing: their release belongs to the panel under the
+// pointer, on whichever screen, not to the control Qt grabbed the mouse for at the press (the
+// receiver). Every control that takes mouse presses passes such releases here.
+void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event);
 
 } // namespace velorna

@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "panel.h"
+
 #include <QHelpEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -9,13 +11,16 @@
 
 namespace velorna {
 
-void answerTooltip(const QHelpEvent *request, QWidget *widget, const QRect &control,
+void answerTooltip(QHelpEvent *request, QWidget *widget, const QRect &control,
                    const QString &hint, bool switchedOn)
 {
-    if (switchedOn && !hint.isEmpty())
+    if (switchedOn && !hint.isEmpty()) {
         QToolTip::showText(request->globalPos(), hint, widget, control, 2500);
-    else
+        request->accept();
+    } else {
         QToolTip::hideText();
+        request->ignore();
+    }
 }
 
 DrawnControl::DrawnControl(Surface *surface, const char *name, const QRect &geometry)
@@ -68,12 +73,15 @@ DrawnControl *Surface::drawnAt(const QPoint &pos) const
 bool Surface::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const auto *help = static_cast<QHelpEvent *>(event);
-        if (const DrawnControl *control = drawnAt(help->pos()))
+        auto *help = static_cast<QHelpEvent *>(event);
+        // A request at a point covered by a windowed child comes from that child, which showed
+        // nothing: the drawn control beneath it must not answer either.
+        const QWidget *child = childAt(help->pos());
+        const DrawnControl *control = child ? nullptr : drawnAt(help->pos());
+        if (control)
             answerTooltip(help, this, control->geometry(), control->hint(), control->showsHint());
         else
             answerTooltip(help, this, {}, {}, false);
-        // Handled either way: nothing here passes a tooltip on to the parent.
         return true;
     }
     return QWidget::event(event);
@@ -105,8 +113,10 @@ void Surface::mousePressEvent(QMouseEvent *event)
 
 void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
+        releaseOverPanel(this, event);
         return;
+    }
     DrawnControl *pressed = std::exchange(m_pressed, nullptr);
     if (pressed && !m_doubleClickPress && pressed->isVisible()
         && pressed->geometry().contains(event->position().toPoint()))

@@ -18,8 +18,10 @@ namespace velorna {
 class Surface;
 
 // Answers a tooltip request for a control: its hint, shown for 2.5 s, when its own switch is on
-// and the hint is not empty; otherwise nothing, and the request goes no further.
-void answerTooltip(const QHelpEvent *request, QWidget *widget, const QRect &control,
+// and the hint is not empty. Otherwise nothing shows, and the request is left unaccepted: Qt
+// takes an accepted request for a shown tooltip and then wakes the next one almost at once.
+// Whatever a request reaches on its way up shows nothing either.
+void answerTooltip(QHelpEvent *request, QWidget *widget, const QRect &control,
                    const QString &hint, bool switchedOn);
 
 class DrawnControl : public QObject

@@ -9,6 +9,7 @@
 #include "Unit4.h"
 #include "Unit8.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -114,6 +115,8 @@ private slots:
     void descriptionShownAndHiddenIndependentlyOfSelection();
     void showAndHideStepsInOrder_data();
     void showAndHideStepsInOrder();
+    void keysNeverGoIntoTheHiddenDescription_data();
+    void keysNeverGoIntoTheHiddenDescription();
     void writtenSayingsHaveBlankTexts_data();
     void writtenSayingsHaveBlankTexts();
     void introductionUntilTheFirstNumber();
@@ -346,6 +349,37 @@ void TestAlbums::showAndHideStepsInOrder()
     log.steps.clear();
     clickControl(a.screen, a.hideButton);
     QCOMPARE(log.steps, hiding);
+}
+
+void TestAlbums::keysNeverGoIntoTheHiddenDescription_data()
+{
+    exactlyTheLastNumbersPictureAndText_data();
+}
+
+void TestAlbums::keysNeverGoIntoTheHiddenDescription()
+{
+    QFETCH(QString, screen);
+    const Album a = album(screen);
+    QVERIFY(showWithFrame(a.screen));
+    QVERIFY(QTest::qWaitForWindowActive(a.screen));
+    QWindow *window = a.screen->windowHandle();
+    auto *box = a.screen->findChild<DescriptionBox *>("RichEdit1");
+    clickControl(a.screen, a.showButton);
+    clickControl(a.screen, "RichEdit1");
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(window, 'a');
+    const QString typed = box->text();
+    QVERIFY(typed.contains(QLatin1Char('a')));
+
+    // Hidden, the box lets the focus go: the screen keeps it, and what is typed goes nowhere.
+    clickControl(a.screen, a.hideButton);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window, 'x');
+    QTest::keyClick(window, Qt::Key_Return);
+    clickControl(a.screen, a.showButton);
+    QCOMPARE(box->text(), typed);
 }
 
 void TestAlbums::writtenSayingsHaveBlankTexts_data()

@@ -1,13 +1,18 @@
 // The control model: stacking, the click/press/release events, drawing, lazy decoding, labels,
-// tooltips and press feedback, on a fixture screen of the test's own.
+// tooltips, press feedback and the text boxes' keys and frame, on a fixture screen of the test's
+// own.
 #include "fixtures.h"
 
+#include "descriptionbox.h"
 #include "groupbox.h"
+#include "textbox.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolTip>
 
 #include <cmath>
@@ -66,6 +71,22 @@ public:
     QStringList log;
 };
 
+// Counts the tooltip requests Qt sends to any widget.
+class TooltipRequests : public QObject
+{
+public:
+    TooltipRequests() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestControls : public QObject
@@ -81,6 +102,8 @@ private slots:
     void pressAndReleaseSemantics_data();
     void pressAndReleaseSemantics();
     void rightReleaseReachesOnlyThePanelUnderThePointer();
+    void releaseOverALoweredPanelRaisesItWhereverThePressWas_data();
+    void releaseOverALoweredPanelRaisesItWhereverThePressWas();
     void pressFeedbackSurvivesAClickThatHidesTheScreen();
 
     void picturesDecodeOnFirstPaintOnly();
@@ -93,6 +116,12 @@ private slots:
 
     void labelSizesItselfToItsText();
     void tooltipsFollowTheControlsOwnSwitch();
+    void tooltipWakesAfterItsDelayAfterRestingWhereNoneShows_data();
+    void tooltipWakesAfterItsDelayAfterRestingWhereNoneShows();
+
+    void tabInsertsNothingInATextBox_data();
+    void tabInsertsNothingInATextBox();
+    void extraFrameLiesAroundTheSunkenBorder();
 
 private:
     QWindow *window() const { return m_screen->windowHandle(); }
@@ -205,6 +234,66 @@ void TestControls::rightReleaseReachesOnlyThePanelUnderThePointer()
     // The next release over Panel1 raises it again.
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(130, 20));
     QCOMPARE(m_screen->panel->innerBevel(), Bevel::Raised);
+}
+
+void TestControls::releaseOverALoweredPanelRaisesItWhereverThePressWas_data()
+{
+    QTest::addColumn<QString>("pressedOn");
+    QTest::addColumn<Qt::MouseButton>("button");
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        const char *name = button == Qt::RightButton ? "right" : "middle";
+        for (const char *place : {"the background", "a picture", "a picture in a group box",
+                                  "another screen's panel"})
+            QTest::addRow("%s, pressed on %s", name, place) << QString::fromLatin1(place) << button;
+    }
+    // A right press there opens the text box's own menu, which takes the release.
+    QTest::newRow("middle, pressed in a text box") << "a text box" << Qt::MiddleButton;
+}
+
+void TestControls::releaseOverALoweredPanelRaisesItWhereverThePressWas()
+{
+    QFETCH(QString, pressedOn);
+    QFETCH(Qt::MouseButton, button);
+    new DescriptionBox(m_screen.get(), "RichEdit1", {10, 100, 80, 40}, TestFont, QStringLiteral("Text"));
+    Screen second(settings("Second", {120, 60}));
+    auto *secondPanel = new Panel(&second, "Panel1", {10, 10, 60, 25}, QStringLiteral("Back"),
+                                  TestFont, colours::LightGrey);
+    secondPanel->setInnerBevel(Bevel::Raised);
+    givePressFeedback(secondPanel, FeedbackRing::Inner);
+    QVERIFY(showAndWait(m_screen.get()));
+    QVERIFY(showAndWait(&second));
+    second.move(600, 20); // beside the fixture, not over it
+    QTRY_COMPARE(second.frameGeometry().topLeft(), QPoint(600, 20));
+
+    // Panel1 lowered by a right press released elsewhere.
+    const QPoint onPanel(130, 20);
+    QTest::mousePress(window(), Qt::RightButton, {}, onPanel);
+    QTest::mouseRelease(window(), Qt::RightButton, {}, QPoint(100, 100));
+    QCOMPARE(m_screen->panel->innerBevel(), Bevel::Lowered);
+
+    QWindow *from = window();
+    QPoint at;
+    if (pressedOn == "the background")
+        at = {100, 100};
+    else if (pressedOn == "a picture")
+        at = {15, 15};
+    else if (pressedOn == "a picture in a group box")
+        at = {215, 35};
+    else if (pressedOn == "a text box")
+        at = {30, 120};
+    else {
+        from = second.windowHandle();
+        at = {20, 20};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+    }
+    Recorder recorder(m_screen.get());
+    QTest::mousePress(from, button, {}, at);
+    // X hands the release to the window of the press, with the pointer now over Panel1.
+    QTest::mouseRelease(from, button, {}, from->mapFromGlobal(window()->mapToGlobal(onPanel)));
+    QCOMPARE(recorder.log, QStringList{"Panel1:release"});
+    QCOMPARE(m_screen->panel->innerBevel(), Bevel::Raised);
+    // The other screen's panel got no release: it stays lowered.
+    QCOMPARE(secondPanel->innerBevel(), from == window() ? Bevel::Raised : Bevel::Lowered);
 }
 
 void TestControls::pressFeedbackSurvivesAClickThatHidesTheScreen()
@@ -381,6 +470,119 @@ void TestControls::tooltipsFollowTheControlsOwnSwitch()
     QCOMPARE(ask(m_screen.get(), {100, 100}), QString());
     QCOMPARE(ask(m_screen->panel, {5, 5}), QStringLiteral("Panel hint"));
     QToolTip::hideText();
+}
+
+void TestControls::tooltipWakesAfterItsDelayAfterRestingWhereNoneShows_data()
+{
+    QTest::addColumn<QPoint>("rest");
+    QTest::newRow("background") << QPoint(100, 100);
+    QTest::newRow("picture without a hint") << QPoint(80, 80);
+    QTest::newRow("picture with its switch off") << QPoint(112, 40);
+    QTest::newRow("panel without a hint") << QPoint(130, 20);
+    QTest::newRow("group box") << QPoint(270, 80);
+}
+
+void TestControls::tooltipWakesAfterItsDelayAfterRestingWhereNoneShows()
+{
+    QFETCH(QPoint, rest);
+    m_screen->under->setHint(QStringLiteral("Перстаки"), true);
+    m_screen->over->setHint(QString(), true);
+    m_screen->belowPanel->setHint(QStringLiteral("Hidden hint"), false);
+    QVERIFY(showAndWait(m_screen.get()));
+    const int wakeUp = m_screen->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+    TooltipRequests requests;
+
+    // The pointer rests where no tooltip shows until Qt asks for one there. Two moves each time:
+    // a move to the pixel the pointer is already on is not passed on.
+    QTest::mouseMove(window(), rest);
+    QTest::mouseMove(window(), rest + QPoint(1, 0));
+    QTRY_VERIFY(requests.count > 0);
+    QVERIFY(!QToolTip::isVisible());
+
+    // Straight on to a picture with a hint: its tooltip still waits the whole delay.
+    QTest::mouseMove(window(), QPoint(20, 20));
+    QTest::mouseMove(window(), QPoint(21, 20));
+    QTest::qWait(wakeUp / 2);
+    QVERIFY2(!QToolTip::isVisible(), "the tooltip woke early");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Перстаки"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestControls::tabInsertsNothingInATextBox_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("anotherBox");
+    QTest::addColumn<QString>("typedInTheBox");
+    QTest::addColumn<QString>("typedInTheOther");
+    QTest::newRow("description box alone") << "description" << false << "ab\nc" << "";
+    QTest::newRow("multi-line text box alone") << "multi-line" << false << "ab\nc" << "";
+    // With somewhere to go, Tab moves the focus there.
+    QTest::newRow("description box beside another") << "description" << true << "a" << "b\nc";
+}
+
+void TestControls::tabInsertsNothingInATextBox()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, anotherBox);
+    QFETCH(QString, typedInTheBox);
+    QFETCH(QString, typedInTheOther);
+    const QRect place(10, 100, 150, 60);
+    QWidget *box = nullptr;
+    if (kind == "description")
+        box = new DescriptionBox(m_screen.get(), "RichEdit1", place, TestFont, QString());
+    else
+        box = new TextBox(m_screen.get(), "Memo1", place, TestFont, QString());
+    QWidget *other = anotherBox ? new DescriptionBox(m_screen.get(), "RichEdit2", {170, 100, 100, 60},
+                                                     TestFont, QString())
+                                : nullptr;
+    QVERIFY(showAndWait(m_screen.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(box->hasFocus());
+
+    QTest::keyClick(window(), 'a');
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QTest::keyClick(window(), 'b');
+    QTest::keyClick(window(), Qt::Key_Return); // Enter does break the line
+    QTest::keyClick(window(), 'c');
+    QCOMPARE(box->property("plainText").toString(), typedInTheBox);
+    if (other)
+        QCOMPARE(other->property("plainText").toString(), typedInTheOther);
+}
+
+void TestControls::extraFrameLiesAroundTheSunkenBorder()
+{
+    const QColor light(255, 0, 0), dark(0, 0, 255);
+    QPalette palette = m_screen->palette();
+    palette.setColor(QPalette::Light, light);
+    palette.setColor(QPalette::Dark, dark);
+    m_screen->setPalette(palette);
+    const QRect place(10, 100, 100, 60);
+    auto *bare = new DescriptionBox(m_screen.get(), "RichEdit1", place, TestFont, QString(),
+                                    colours::White);
+    auto *framed = new DescriptionBox(m_screen.get(), "RichEdit2", place.translated(120, 0),
+                                      TestFont, QString(), colours::White,
+                                      ExtraFrame{Bevel::Raised, Bevel::Lowered});
+    const QImage without = bare->grab().toImage();
+    const QImage with = framed->grab().toImage();
+    const int right = place.width() - 1, bottom = place.height() - 1;
+    const int midX = place.width() / 2, midY = place.height() / 2;
+
+    // The box's two outermost pixels: the raised outer cut, then the lowered inner one.
+    QCOMPARE(with.pixelColor(0, midY), light);
+    QCOMPARE(with.pixelColor(midX, 0), light);
+    QCOMPARE(with.pixelColor(right, midY), dark);
+    QCOMPARE(with.pixelColor(midX, bottom), dark);
+    QCOMPARE(with.pixelColor(1, midY), dark);
+    QCOMPARE(with.pixelColor(right - 1, midY), light);
+    // Within them, the sunken border and the text area as a box without the frame has them.
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(with.pixelColor(2 + i, midY), without.pixelColor(i, midY));
+        QCOMPARE(with.pixelColor(right - 2 - i, midY), without.pixelColor(right - i, midY));
+        QCOMPARE(with.pixelColor(midX, 2 + i), without.pixelColor(midX, i));
+    }
 }
 
 QTEST_MAIN(TestControls)
