@@ -79,9 +79,7 @@ def main(bench, out):
     mib = 1024
     start_goal = floor_peak + 6 * mib
     all_goal = start_goal + 1.1 * decoded_bytes / 1024
-    # At 200 % the windows' buffers are four times as large, and the 2x pictures are drawn.
-    start_goal_200 = floor_peak_200 + 4 * 6 * mib
-    all_goal_200 = start_goal_200 + 1.1 * decoded_2x / 1024
+    start_goal_200 = floor_peak_200 + 6 * mib
 
     rows = [
         ("start-up to the menu's first paint, instructions",
@@ -104,8 +102,10 @@ def main(bench, out):
         ("at 200 %: peak memory after the menu's first paint", f"{at_start_200 / mib:.1f} MiB",
          f"{floor_peak_200 / mib:.1f} MiB", f"+{(at_start_200 - floor_peak_200) / mib:.1f} MiB",
          f"≤ {start_goal_200 / mib:.1f} MiB"),
+        # Set against what it cannot do without: its start plus every 2x picture decoded.
         ("at 200 %: peak memory after every screen and album picture was shown",
-         f"{after_all_200 / mib:.1f} MiB", "", "", f"≤ {all_goal_200 / mib:.1f} MiB"),
+         f"{after_all_200 / mib:.1f} MiB", f"{(at_start_200 + decoded_2x / 1024) / mib:.1f} MiB",
+         f"+{(after_all_200 - at_start_200 - decoded_2x / 1024) / mib:.1f} MiB", ""),
         ("one picture click to the repainted description (median)", f"{float(picture_click):.0f} µs",
          "", "", ""),
         ("one number click to the repainted description (median)", f"{float(number_click):.0f} µs",
@@ -131,7 +131,8 @@ def main(bench, out):
         "the main menu's size drawing one line of text and quits after its first paint "
         "(bench/startup_floor.cpp); decoding against a plain libjpeg loop over the same in-memory "
         "JPEGs into the same image formats (bench/decode.cpp). The 200 % rows run the same "
-        "programs with QT_SCALE_FACTOR=2; at 100 % no 2x picture is decoded.",
+        "programs with QT_SCALE_FACTOR=2; at 100 % no 2x picture is decoded. The floor of the last "
+        "200 % row is the program's own first-paint peak plus the decoded size of every 2x picture.",
         "",
     ]
     os.makedirs(os.path.dirname(out), exist_ok=True)
