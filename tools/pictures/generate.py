@@ -28,9 +28,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import manifest  # noqa: E402
 import draw  # noqa: E402
 
-# JPEG quality by scale. At 2x a compression artefact covers half a screen pixel at 200 % (less
-# at 125 and 150 %, where the picture is scaled down), so a lower quality looks as clean as 85
-# does at 1x and keeps the second set's size down.
+# JPEG quality by scale. At 2x a compression block covers a quarter of the screen area it covers
+# at 1x (less still at 125 and 150 %, where the picture is scaled down), so 75 looks as clean as
+# 85 does at 1x, and the 2x set is about a quarter smaller than at 85.
 QUALITY = {1: 85, 2: 75}
 ICON_SOURCE = os.path.join('tools', 'pictures', 'src', 'icon.svg')
 ICON = os.path.join('content', 'icon.png')
