@@ -6,9 +6,10 @@
 
 namespace velorna::content {
 
-QByteArrayView picture(const QString &unit, const QString &control)
+QByteArrayView picture(const QString &unit, const QString &control, int scale)
 {
-    const QResource resource(QStringLiteral(":/pictures/%1/%2.jpg").arg(unit, control));
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QResource resource(QStringLiteral(":/pictures/%1/%2%3.jpg").arg(unit, control, suffix));
     // Pictures are stored uncompressed, so the bytes can be used where they lie.
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};

@@ -8,9 +8,10 @@
 
 namespace velorna::content {
 
-// The JPEG bytes of a picture, straight from the program's resources (no copy). Empty if the
+// The JPEG bytes of a picture, straight from the program's resources (no copy): at its own size,
+// or with scale 2 the same picture drawn at twice its size for scaled displays. Empty if the
 // picture is missing.
-QByteArrayView picture(const QString &unit, const QString &control);
+QByteArrayView picture(const QString &unit, const QString &control, int scale = 1);
 
 // One text file: entries `KEY "text"`, one per line. The text runs from the first to the last
 // double quote of its line and is kept exactly (trailing blanks, empty texts). A key written on

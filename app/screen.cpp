@@ -80,11 +80,10 @@ Screen *Screen::mainScreen()
 
 Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, bool autoSize)
 {
-    return new Picture(on ? on : this, name, box,
-                       [unit = m_unit, name = QString::fromLatin1(name)] {
-                           return content::picture(unit, name);
-                       },
-                       autoSize);
+    const auto source = [unit = m_unit, name = QString::fromLatin1(name)](int scale) {
+        return [unit, name, scale] { return content::picture(unit, name, scale); };
+    };
+    return new Picture(on ? on : this, name, box, source(1), source(2), autoSize);
 }
 
 void Screen::beforeFirstShowing(std::function<void()> step)

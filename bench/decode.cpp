@@ -1,6 +1,7 @@
 // Decoding all of the program's pictures: through the program's own decoder, and through a plain
-// libjpeg loop over the same in-memory JPEGs into the same formats, as the floor.
-// Prints: pictures, compressed bytes, decoded bytes, program µs per picture, floor µs per picture.
+// libjpeg loop over the same in-memory JPEGs into the same formats, as the floor. The 1x set and
+// the 2x set are measured apart; one line each, 1x first: pictures, compressed bytes, decoded
+// bytes, program µs per picture, floor µs per picture.
 #include "jpeg.h"
 
 #include <QDirIterator>
@@ -57,20 +58,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
-
-int main()
+// Measures one set; false if the two decoders disagree about what they made.
+bool measure(const std::vector<QByteArray> &pictures)
 {
-    std::vector<QByteArray> pictures;
     qint64 compressed = 0;
-    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QResource resource(it.next());
-        if (resource.size() > 0) {
-            pictures.emplace_back(reinterpret_cast<const char *>(resource.data()), resource.size());
-            compressed += resource.size();
-        }
-    }
+    for (const QByteArray &picture : pictures)
+        compressed += picture.size();
     const auto own = [](const QByteArray &p) { return velorna::jpeg::decode(p); };
     qint64 decodedBytes = 0, floorBytes = 0;
     // Warm both paths once, then alternate passes, each going first every other round, so
@@ -90,5 +83,22 @@ int main()
     const double program = median(programRounds), floor = median(floorRounds);
     std::printf("%zu %lld %lld %.1f %.1f\n", pictures.size(), static_cast<long long>(compressed),
                 static_cast<long long>(decodedBytes), program, floor);
-    return decodedBytes == floorBytes ? 0 : 1;
+    return decodedBytes == floorBytes;
+}
+
+} // namespace
+
+int main()
+{
+    std::vector<QByteArray> ordinary, sharp;
+    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QResource resource(path);
+        if (resource.size() > 0)
+            (path.endsWith(QLatin1String("@2x.jpg")) ? sharp : ordinary)
+                .emplace_back(reinterpret_cast<const char *>(resource.data()), resource.size());
+    }
+    const bool agreed = measure(ordinary);
+    return agreed && measure(sharp) ? 0 : 1;
 }

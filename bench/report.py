@@ -2,9 +2,10 @@
 
 Every figure is set against a floor measured in the same run, since absolute times on a shared
 machine are noise: start-up against a one-window Qt program, decoding against a plain libjpeg
-loop, memory against the same one-window program.
+loop, memory against the same one-window program (at 100 % and, for the 2x pictures, at 200 %).
 """
 import datetime
+import glob
 import os
 import platform
 import re
@@ -14,6 +15,8 @@ import sys
 import time
 
 ENV = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+ENV.pop("QT_SCALE_FACTOR", None)
+ENV_200 = dict(ENV, QT_SCALE_FACTOR="2")
 
 
 def instructions(program):
@@ -34,11 +37,24 @@ def wall_ms(program, runs=15):
     return statistics.median(times), outputs
 
 
-def peak_kib(program):
+def peak_kib(program, env=ENV):
     """Peak resident memory of a whole process, from the kernel's accounting."""
-    run = subprocess.run(["/usr/bin/time", "-f", "%M", program], env=ENV, capture_output=True,
+    run = subprocess.run(["/usr/bin/time", "-f", "%M", program], env=env, capture_output=True,
                          text=True, check=True)
     return int(run.stderr.strip().splitlines()[-1])
+
+
+def walk(bench, env):
+    """Peak memory at the first paint and after every screen, and the two click costs."""
+    fields = subprocess.run([f"{bench}/bench_walk"], env=env, capture_output=True, text=True,
+                            check=True).stdout.split()
+    return int(fields[0]), int(fields[1]), float(fields[2]), float(fields[3])
+
+
+def package_bytes(build):
+    """Builds the Debian package in the benchmark build and returns its size."""
+    subprocess.run(["cpack", "-G", "DEB"], cwd=build, capture_output=True, check=True)
+    return max((os.path.getsize(p), p) for p in glob.glob(f"{build}/*.deb"))[0]
 
 
 def main(bench, out):
@@ -50,20 +66,20 @@ def main(bench, out):
     at_creation, by_first_paint = runs[0][0], runs[0][1]
     creation_ms = statistics.median(run[2] for run in runs) / 1000
 
-    count, compressed, decoded_bytes, own_us, plain_us = subprocess.run(
+    sets = [line.split() for line in subprocess.run(
         [f"{bench}/bench_decode"], env=ENV, capture_output=True, text=True, check=True
-    ).stdout.split()
-    count, compressed, decoded_bytes = int(count), int(compressed), int(decoded_bytes)
-    own_us, plain_us = float(own_us), float(plain_us)
+    ).stdout.splitlines()]
+    (count, compressed, decoded_bytes), (own_us, plain_us) = map(int, sets[0][:3]), map(float, sets[0][3:])
+    (count_2x, compressed_2x, decoded_2x), (own_2x, plain_2x) = map(int, sets[1][:3]), map(float, sets[1][3:])
 
-    floor_peak = peak_kib(floor)
-    at_start, after_all, picture_click, number_click = subprocess.run(
-        [f"{bench}/bench_walk"], env=ENV, capture_output=True, text=True, check=True
-    ).stdout.split()
-    at_start, after_all = int(at_start), int(after_all)
+    floor_peak, floor_peak_200 = peak_kib(floor), peak_kib(floor, ENV_200)
+    at_start, after_all, picture_click, number_click = walk(bench, ENV)
+    at_start_200, after_all_200, _, _ = walk(bench, ENV_200)
+    package = package_bytes(os.path.dirname(bench))
     mib = 1024
     start_goal = floor_peak + 6 * mib
     all_goal = start_goal + 1.1 * decoded_bytes / 1024
+    start_goal_200 = floor_peak_200 + 6 * mib
 
     rows = [
         ("start-up to the menu's first paint, instructions",
@@ -76,11 +92,20 @@ def main(bench, out):
          f"{at_creation}, {by_first_paint}", "", "", "0 at creation"),
         (f"decoding all {count} pictures, per picture", f"{own_us:.1f} µs", f"{plain_us:.1f} µs",
          f"{own_us / plain_us:.2f} ×", "≤ 1.05 ×"),
+        (f"decoding all {count_2x} 2x pictures, per picture", f"{own_2x:.1f} µs", f"{plain_2x:.1f} µs",
+         f"{own_2x / plain_2x:.2f} ×", "≤ 1.05 ×"),
         ("peak memory after the menu's first paint", f"{at_start / mib:.1f} MiB",
          f"{floor_peak / mib:.1f} MiB", f"+{(at_start - floor_peak) / mib:.1f} MiB",
          f"≤ {start_goal / mib:.1f} MiB"),
         ("peak memory after every screen and album picture was shown",
          f"{after_all / mib:.1f} MiB", "", "", f"≤ {all_goal / mib:.1f} MiB"),
+        ("at 200 %: peak memory after the menu's first paint", f"{at_start_200 / mib:.1f} MiB",
+         f"{floor_peak_200 / mib:.1f} MiB", f"+{(at_start_200 - floor_peak_200) / mib:.1f} MiB",
+         f"≤ {start_goal_200 / mib:.1f} MiB"),
+        # Set against what it cannot do without: its start plus every 2x picture decoded.
+        ("at 200 %: peak memory after every screen and album picture was shown",
+         f"{after_all_200 / mib:.1f} MiB", f"{(at_start_200 + decoded_2x / 1024) / mib:.1f} MiB",
+         f"+{(after_all_200 - at_start_200 - decoded_2x / 1024) / mib:.1f} MiB", ""),
         ("one picture click to the repainted description (median)", f"{float(picture_click):.0f} µs",
          "", "", ""),
         ("one number click to the repainted description (median)", f"{float(number_click):.0f} µs",
@@ -94,7 +119,9 @@ def main(bench, out):
         "offscreen platform, release build; `bench/run.sh` makes this file.",
         "",
         f"The pictures: {count} JPEGs, {compressed / 1024:.0f} KiB compressed, "
-        f"{decoded_bytes / mib / 1024:.1f} MiB decoded.",
+        f"{decoded_bytes / mib / 1024:.1f} MiB decoded; their 2x set for scaled displays: "
+        f"{count_2x} JPEGs, {compressed_2x / 1024:.0f} KiB compressed, "
+        f"{decoded_2x / mib / 1024:.1f} MiB decoded. The Debian package: {package / 1024:.0f} KiB.",
         "",
         "| what | program | floor | ratio | goal |",
         "| --- | --- | --- | --- | --- |",
@@ -103,7 +130,9 @@ def main(bench, out):
         "Floors: start-up and memory against a minimal Qt Widgets program that shows one window of "
         "the main menu's size drawing one line of text and quits after its first paint "
         "(bench/startup_floor.cpp); decoding against a plain libjpeg loop over the same in-memory "
-        "JPEGs into the same image formats (bench/decode.cpp).",
+        "JPEGs into the same image formats (bench/decode.cpp). The 200 % rows run the same "
+        "programs with QT_SCALE_FACTOR=2; at 100 % no 2x picture is decoded. The floor of the last "
+        "200 % row is the program's own first-paint peak plus the decoded size of every 2x picture.",
         "",
     ]
     os.makedirs(os.path.dirname(out), exist_ok=True)

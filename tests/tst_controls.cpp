@@ -109,8 +109,11 @@ private slots:
     void picturesDecodeOnFirstPaintOnly();
     void pictureAsksForItsBytesOnceWhenFirstNeeded();
     void pictureIsDrawnUnscaledAndClipped();
-    void picturesStaySharpOnScaledDisplays_data();
-    void picturesStaySharpOnScaledDisplays();
+    void scaledDisplaysDrawTheSharpPictureOverTheSameArea_data();
+    void scaledDisplaysDrawTheSharpPictureOverTheSameArea();
+    void aSharpPictureIsMadeOncePerRatio();
+    void aBrokenSharpPictureFallsBackToTheOrdinaryOne_data();
+    void aBrokenSharpPictureFallsBackToTheOrdinaryOne();
     void corruptPictureShowsTheBackground();
     void autoSizedPictureTakesItsHeaderSize();
 
@@ -372,35 +375,142 @@ void TestControls::pictureIsDrawnUnscaledAndClipped()
     QVERIFY(near(shot.pixelColor(60, 91), Qt::white));
 }
 
-void TestControls::picturesStaySharpOnScaledDisplays_data()
-{
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<int>("pixelsPerPicturePixel");
-    QTest::newRow("100 %") << 1.0 << 1;
-    QTest::newRow("125 %") << 1.25 << 1;
-    QTest::newRow("150 %") << 1.5 << 1;
-    QTest::newRow("200 %") << 2.0 << 2;
-}
+namespace {
 
-void TestControls::picturesStaySharpOnScaledDisplays()
+// Paints one picture as its surface does, clipped to its box, on a white device of the given
+// device pixel ratio.
+QImage paintedAt(Picture *picture, qreal scale)
 {
-    QFETCH(qreal, scale);
-    QFETCH(int, pixelsPerPicturePixel);
-    // Under: a 40 x 30 red picture in a 50 x 50 box at 10,10.
     QImage device(int(120 * scale), int(120 * scale), QImage::Format_RGB32);
     device.fill(Qt::white);
     device.setDevicePixelRatio(scale);
-    {
-        QPainter painter(&device);
-        m_screen->under->paint(painter);
+    QPainter painter(&device);
+    painter.setClipRect(picture->geometry());
+    picture->paint(painter);
+    return device;
+}
+
+// Checks that colour covers exactly the logical area from `at`, `size` big, on a device painted at
+// `scale`: its corners are in, one device pixel past them is not (the edges may fall between
+// device pixels, so one pixel either way is allowed).
+void checkCovers(const QImage &device, qreal scale, QPoint at, QSize size, const QColor &colour)
+{
+    const QPoint origin(qRound(at.x() * scale), qRound(at.y() * scale));
+    const QPoint end(qRound((at.x() + size.width()) * scale), qRound((at.y() + size.height()) * scale));
+    QVERIFY(near(device.pixelColor(origin + QPoint(1, 1)), colour));
+    QVERIFY(near(device.pixelColor(end - QPoint(2, 2)), colour));
+    QVERIFY(near(device.pixelColor(end.x() + 1, origin.y() + 5), Qt::white));
+    QVERIFY(near(device.pixelColor(origin.x() + 5, end.y() + 1), Qt::white));
+    QVERIFY(near(device.pixelColor(origin - QPoint(2, 2)), Qt::white));
+}
+
+} // namespace
+
+void TestControls::scaledDisplaysDrawTheSharpPictureOverTheSameArea_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestControls::scaledDisplaysDrawTheSharpPictureOverTheSameArea()
+{
+    QFETCH(qreal, scale);
+    // The 2x pictures are green so that what was drawn shows which picture it came from.
+    const QByteArray smallSharp = jpegOf({80, 60}, Qt::green), largeSharp = jpegOf({120, 120}, Qt::green);
+    int sharpAsked = 0;
+    const auto sharp = [&](const QByteArray &bytes) {
+        return Picture::Source([&sharpAsked, &bytes] {
+            ++sharpAsked;
+            return QByteArrayView(bytes);
+        });
+    };
+    const QByteArray &red = m_screen->red, &blue = m_screen->blue;
+    // 40 x 30 in a 50 x 50 box, and 60 x 60 in a 50 x 50 box (cut at its edges).
+    auto *smaller = new Picture(m_screen.get(), "Smaller", {10, 10, 50, 50}, [&red] { return QByteArrayView(red); },
+                                sharp(smallSharp));
+    auto *larger = new Picture(m_screen.get(), "Larger", {40, 40, 50, 50}, [&blue] { return QByteArrayView(blue); },
+                               sharp(largeSharp));
+
+    const bool scaled = scale > 1;
+    checkCovers(paintedAt(smaller, scale), scale, {10, 10}, {40, 30}, scaled ? Qt::green : Qt::red);
+    checkCovers(paintedAt(larger, scale), scale, {40, 40}, {50, 50}, scaled ? Qt::green : Qt::blue);
+    if (QTest::currentTestFailed())
+        return;
+    // At 100 % the 2x bytes are not even looked up.
+    QCOMPARE(sharpAsked, scaled ? 2 : 0);
+    // One image pixel per device pixel, so nothing is resampled while drawing.
+    QCOMPARE(smaller->image().devicePixelRatio(), scale);
+    QCOMPARE(smaller->image().size(), QSize(qRound(40 * scale), qRound(30 * scale)));
+}
+
+void TestControls::aSharpPictureIsMadeOncePerRatio()
+{
+    QImage gradient(80, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x)
+            gradient.setPixel(x, y, qRgb(x * 3, y * 4, (x * y) % 256));
+    QByteArray sharp;
+    QBuffer buffer(&sharp);
+    buffer.open(QIODevice::WriteOnly);
+    gradient.save(&buffer, "JPEG", 90);
+    auto *picture = new Picture(m_screen.get(), "Sharp", {10, 10, 50, 50}, m_screen->red,
+                                QByteArrayView(sharp));
+
+    const int before = Picture::decodeCount();
+    paintedAt(picture, 1.5);
+    const qint64 atOneAndAHalf = picture->image().cacheKey();
+    paintedAt(picture, 1.5);
+    QCOMPARE(Picture::decodeCount(), before + 1);
+    QCOMPARE(picture->image().cacheKey(), atOneAndAHalf);
+
+    // At 200 % the decoded 2x picture is drawn as it is, pixel for pixel.
+    const QImage device = paintedAt(picture, 2.0);
+    QCOMPARE(Picture::decodeCount(), before + 2);
+    const QImage decoded = picture->image();
+    QCOMPARE(decoded.size(), QSize(80, 60));
+    for (int y = 0; y < 60; y += 7)
+        for (int x = 0; x < 80; x += 7)
+            QCOMPARE(device.pixel(20 + x, 20 + y), decoded.pixel(x, y));
+
+    // Back on a 100 % display: the 1x picture, unscaled.
+    paintedAt(picture, 1.0);
+    QCOMPARE(picture->image().size(), QSize(40, 30));
+    QCOMPARE(picture->image().devicePixelRatio(), 1.0);
+}
+
+void TestControls::aBrokenSharpPictureFallsBackToTheOrdinaryOne_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QByteArray>("sharp");
+    const QByteArray sound = jpegOf({80, 60}, Qt::green);
+    QByteArray absurd = sound;
+    // The start-of-frame's height and width become 65 535.
+    absurd.replace(absurd.indexOf("\xFF\xC0") + 5, 4, QByteArray(4, char(0xFF)));
+    QByteArray markers = sound;
+    markers.replace(markers.indexOf("\xFF\xDA"), 2, "\xFF\xD9"); // the scan becomes an end
+    for (const qreal scale : {1.5, 2.0}) {
+        const QByteArray at = " at " + QByteArray::number(scale);
+        QTest::newRow(("missing" + at).constData()) << scale << QByteArray();
+        QTest::newRow(("truncated" + at).constData()) << scale << sound.left(sound.size() / 2);
+        QTest::newRow(("absurd size" + at).constData()) << scale << absurd;
+        QTest::newRow(("wrong markers" + at).constData()) << scale << markers;
     }
-    // The box's corner may fall between device pixels; allow one either way.
-    const QPoint origin(int(10 * scale), int(10 * scale));
-    const QSize drawn = QSize(40, 30) * pixelsPerPicturePixel;
-    QVERIFY(near(device.pixelColor(origin + QPoint(1, 1)), Qt::red));
-    QVERIFY(near(device.pixelColor(origin + QPoint(drawn.width() - 2, drawn.height() - 2)), Qt::red));
-    QVERIFY(near(device.pixelColor(origin + QPoint(drawn.width() + 2, 5)), Qt::white));
-    QVERIFY(near(device.pixelColor(origin + QPoint(5, drawn.height() + 2)), Qt::white));
+}
+
+void TestControls::aBrokenSharpPictureFallsBackToTheOrdinaryOne()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QByteArray, sharp);
+    auto *picture = new Picture(m_screen.get(), "Fallback", {10, 10, 50, 50}, m_screen->red,
+                                QByteArrayView(sharp));
+    // The 1x picture, scaled up, over the same area.
+    checkCovers(paintedAt(picture, scale), scale, {10, 10}, {40, 30}, Qt::red);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(picture->image().size(), QSize(qRound(40 * scale), qRound(30 * scale)));
 }
 
 void TestControls::corruptPictureShowsTheBackground()

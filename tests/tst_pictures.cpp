@@ -1,6 +1,6 @@
 // The program's pictures: every picture control of every screen has exactly one manifest line and
-// every line a control, at the box the line gives, and every picture decodes through the
-// program's own decoder to the manifest's size and colour model.
+// every line a control, at the box the line gives, and every picture and its 2x counterpart decode
+// through the program's own decoder to the manifest's size (or twice it) and colour model.
 #include "fixtures.h"
 
 #include "content.h"
@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 using namespace velorna;
 
@@ -47,6 +49,12 @@ QList<Entry> readManifest()
 
 } // namespace
 
+// A channel this far off is a different shape, not compression or smoothing. The committed pairs
+// have at most 0.02 % of their pixels this far off; a neighbouring picture's 2x, even one drawn on
+// the same template, has 0.6 % or more.
+constexpr int FarOff = 96;
+constexpr double MaxShareFarOff = 0.002;
+
 class TestPictures : public QObject
 {
     Q_OBJECT
@@ -57,6 +65,7 @@ private slots:
 
     void manifestAndScreensAgree();
     void everyPictureDecodesToItsManifestSizeAndModel();
+    void every2xPictureShowsWhatItsPictureShows();
     void aCorruptPictureSpoilsNothingElse_data();
     void aCorruptPictureSpoilsNothingElse();
 };
@@ -101,6 +110,12 @@ void TestPictures::everyPictureDecodesToItsManifestSizeAndModel()
         const bool isGrey = entry.model == QLatin1String("grey");
         QCOMPARE(image.format(), isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         (isGrey ? grey : colour)++;
+
+        const QByteArrayView sharpBytes = content::picture(entry.unit, entry.control, 2);
+        QVERIFY2(!sharpBytes.isEmpty(), qPrintable(key + " has no 2x picture compiled in"));
+        const QImage sharp = jpeg::decode(sharpBytes);
+        QCOMPARE(sharp.size(), entry.size * 2);
+        QCOMPARE(sharp.format(), image.format());
         const QSize box = entry.autoSize ? entry.size : entry.box.size();
         larger += entry.size.width() > box.width() || entry.size.height() > box.height();
         differing += entry.size != box;
@@ -109,6 +124,32 @@ void TestPictures::everyPictureDecodesToItsManifestSizeAndModel()
     QCOMPARE(colour, 125);
     QCOMPARE(larger, 49);
     QCOMPARE(differing, 193);
+}
+
+void TestPictures::every2xPictureShowsWhatItsPictureShows()
+{
+    // Halved, a 2x picture matches its 1x picture up to compression and edge smoothing: hardly a
+    // pixel is far off. One of another picture, mirrored or shifted has whole shapes far off.
+    for (const Entry &entry : readManifest()) {
+        const QString key = entry.unit + QLatin1Char('/') + entry.control;
+        const QImage image = jpeg::decode(content::picture(entry.unit, entry.control))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage halved = jpeg::decode(content::picture(entry.unit, entry.control, 2))
+                                  .scaled(entry.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull() && halved.size() == image.size(), qPrintable(key));
+        int farOff = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(halved.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                farOff += std::max({qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x])),
+                                    qAbs(qBlue(a[x]) - qBlue(b[x]))}) > FarOff;
+        }
+        const double share = double(farOff) / (image.width() * image.height());
+        QVERIFY2(share < MaxShareFarOff,
+                 qPrintable(QStringLiteral("%1: %2 % of the pixels far off").arg(key).arg(share * 100)));
+    }
 }
 
 void TestPictures::aCorruptPictureSpoilsNothingElse_data()

@@ -10,6 +10,8 @@
 For each manifest line the source (an .svg drawing, or a .pic description that draw.py
 expands into SVG) is rendered with rsvg-convert at exactly the picture's size, flattened
 onto white and compressed by cjpeg as a baseline JFIF JPEG in the line's colour model.
+The same SVG is rendered a second time at twice the size, for scaled displays, into
+<control>@2x.jpg beside the first (same colour model, its own quality).
 A line whose shows column starts with "(to be drawn)" and whose source does not exist yet
 gets a stand-in: a plain field with a faint outline, so the program always has every file.
 The output depends only on the sources and the tools, so running it twice gives the same bytes.
@@ -26,7 +28,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import manifest  # noqa: E402
 import draw  # noqa: E402
 
-QUALITY = 85
+# JPEG quality by scale. At 2x a compression block covers a quarter of the screen area it covers
+# at 1x (less still at 125 and 150 %, where the picture is scaled down), so 75 looks as clean as
+# 85 does at 1x, and the 2x set is about a quarter smaller than at 85.
+QUALITY = {1: 85, 2: 75}
 ICON_SOURCE = os.path.join('tools', 'pictures', 'src', 'icon.svg')
 ICON = os.path.join('content', 'icon.png')
 
@@ -119,8 +124,8 @@ def render_png(svg_text, w, h):
         return res.stdout
 
 
-def compress(pnm, model):
-    args = ['cjpeg', '-quality', str(QUALITY), '-baseline', '-optimize']
+def compress(pnm, model, quality=QUALITY[1]):
+    args = ['cjpeg', '-quality', str(quality), '-baseline', '-optimize']
     if model == 'grey':
         args.append('-grayscale')
     else:
@@ -201,12 +206,15 @@ def svg_for(e, root=manifest.ROOT):
     raise GenerateError(f'{e.source}: unknown source kind (use .svg or .pic)')
 
 
-def make_jpeg(e, root=manifest.ROOT):
-    svg = svg_for(e, root)
-    w, h, ch, rows = read_png(render_png(svg, e.width, e.height))
-    if (w, h) != (e.width, e.height):
-        raise GenerateError(f'{e.unit} {e.control}: rendered {w} x {h}, expected {e.width} x {e.height}')
-    return compress(flatten(w, h, ch, rows, e.model == 'grey'), e.model), svg
+def make_jpeg(e, root=manifest.ROOT, scale=1, svg=None):
+    """The JPEG of an entry at 1 or 2 times its size, and the SVG it was drawn from (pass svg to
+    draw both sizes from one expansion)."""
+    svg = svg if svg is not None else svg_for(e, root)
+    want = (e.width * scale, e.height * scale)
+    w, h, ch, rows = read_png(render_png(svg, *want))
+    if (w, h) != want:
+        raise GenerateError(f'{e.unit} {e.control}: rendered {w} x {h} at {scale}x, expected {want[0]} x {want[1]}')
+    return compress(flatten(w, h, ch, rows, e.model == 'grey'), e.model, QUALITY[scale]), svg
 
 
 def select(entries, filters):
@@ -234,7 +242,7 @@ def main(argv=None):
     for p in problems:
         print('manifest:', p, file=sys.stderr)
     chosen = select(entries, args.filters)
-    stale, written, total = [], 0, 0
+    stale, written = [], 0
     if not args.filters or 'icon' in args.filters:
         data = make_icon(args.root)
         out = os.path.join(args.root, ICON)
@@ -251,35 +259,39 @@ def main(argv=None):
     if not chosen:
         print('no picture matches', ' '.join(args.filters), file=sys.stderr)
         return 2
+    totals = {scale: 0 for scale in manifest.SCALES}
     for e in chosen:
-        try:
-            data, svg = make_jpeg(e, args.root)
-        except GenerateError as err:
-            print('error:', err, file=sys.stderr)
-            return 1
-        total += len(data)
-        out = manifest.picture_path(e, args.root)
-        old = open(out, 'rb').read() if os.path.exists(out) else None
+        svg = None
+        for scale in manifest.SCALES:
+            try:
+                data, svg = make_jpeg(e, args.root, scale, svg)
+            except GenerateError as err:
+                print('error:', err, file=sys.stderr)
+                return 1
+            totals[scale] += len(data)
+            out = manifest.picture_path(e, args.root, scale)
+            old = open(out, 'rb').read() if os.path.exists(out) else None
+            if old == data:
+                continue
+            if args.check:
+                stale.append(os.path.relpath(out, os.path.join(args.root, 'content', 'pictures')))
+                continue
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            with open(out, 'wb') as f:
+                f.write(data)
+            written += 1
         if args.svg_out:
             d = os.path.join(args.svg_out, e.unit)
             os.makedirs(d, exist_ok=True)
             with open(os.path.join(d, e.control + '.svg'), 'w', encoding='utf-8') as f:
                 f.write(svg)
-        if old == data:
-            continue
-        if args.check:
-            stale.append(f'{e.unit}/{e.control}')
-            continue
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, 'wb') as f:
-            f.write(data)
-        written += 1
+    sizes = ', '.join(f'{totals[scale]} bytes at {scale}x' for scale in manifest.SCALES)
     if args.check:
         for s in stale:
             print('out of date:', s)
-        print(f'{len(chosen)} pictures checked, {len(stale)} out of date, {total} bytes')
+        print(f'{len(chosen)} pictures checked at {len(manifest.SCALES)} sizes, {len(stale)} files out of date; {sizes}')
         return 1 if stale or problems else 0
-    print(f'{len(chosen)} pictures, {written} written, {total} bytes in all')
+    print(f'{len(chosen)} pictures at {len(manifest.SCALES)} sizes, {written} files written; {sizes}')
     return 1 if problems else 0
 
 

@@ -63,8 +63,14 @@ def is_stand_in(e):
     return e.shows.startswith(TO_BE_DRAWN)
 
 
-def picture_path(e, root=ROOT):
-    return os.path.join(root, 'content', 'pictures', e.unit, e.control + '.jpg')
+# Every picture is made at its own size and at twice its size (for scaled displays); the 2x file
+# lies beside the 1x one as <control>@2x.jpg.
+SCALES = (1, 2)
+
+
+def picture_path(e, root=ROOT, scale=1):
+    suffix = '' if scale == 1 else f'@{scale}x'
+    return os.path.join(root, 'content', 'pictures', e.unit, e.control + suffix + '.jpg')
 
 
 def relation(e):

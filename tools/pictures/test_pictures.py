@@ -124,19 +124,21 @@ class ManifestTest(unittest.TestCase):
 class CommittedPicturesTest(unittest.TestCase):
     """The JPEGs the program embeds are what the manifest promises."""
 
-    def test_every_picture_is_a_baseline_jfif_of_its_size_and_model(self):
+    def test_every_picture_is_a_baseline_jfif_of_its_size_and_model_at_each_scale(self):
         for e in manifest.load():
-            with self.subTest(f'{e.unit}/{e.control}'):
-                with open(manifest.picture_path(e), 'rb') as f:
-                    facts = jpeg_facts(f.read())
-                self.assertTrue(facts['jfif'])
-                self.assertEqual(facts['sof'], 0xc0, 'baseline frame')
-                self.assertEqual(facts['precision'], 8)
-                self.assertEqual((facts['width'], facts['height']), (e.width, e.height))
-                self.assertEqual(facts['sampling'], EXPECTED_SAMPLING[e.model])
+            for scale in manifest.SCALES:
+                with self.subTest(f'{e.unit}/{e.control} at {scale}x'):
+                    with open(manifest.picture_path(e, scale=scale), 'rb') as f:
+                        facts = jpeg_facts(f.read())
+                    self.assertTrue(facts['jfif'])
+                    self.assertEqual(facts['sof'], 0xc0, 'baseline frame')
+                    self.assertEqual(facts['precision'], 8)
+                    self.assertEqual((facts['width'], facts['height']), (e.width * scale, e.height * scale))
+                    self.assertEqual(facts['sampling'], EXPECTED_SAMPLING[e.model])
 
     def test_no_stray_picture_files(self):
-        want = {os.path.relpath(manifest.picture_path(e), manifest.ROOT) for e in manifest.load()}
+        want = {os.path.relpath(manifest.picture_path(e, scale=scale), manifest.ROOT)
+                for e in manifest.load() for scale in manifest.SCALES}
         base = os.path.join(manifest.ROOT, 'content', 'pictures')
         have = set()
         for d, _, files in os.walk(base):
@@ -188,13 +190,37 @@ class GeneratorTest(unittest.TestCase):
             with open(os.path.join(src, 'b.pic'), 'w') as f:
                 f.write('template: skin\nlayer: motif game:rose ink\n')
             for source, model in [('a.svg', 'grey'), ('a.svg', 'ycc444'), ('b.pic', 'ycc420')]:
-                with self.subTest(source=source, model=model):
-                    e = manifest.parse(HEADER + f'\nUnit8\tImage1\t0\t0\t1\t1\tno\t21\t13\t{model}\ttools/pictures/src/{source}\tx')[0]
-                    data, _ = generate.make_jpeg(e, root)
-                    facts = jpeg_facts(data)
-                    self.assertEqual((facts['width'], facts['height']), (21, 13))
-                    self.assertEqual(facts['sampling'], EXPECTED_SAMPLING[model])
-                    self.assertEqual(generate.make_jpeg(e, root)[0], data, 'same input, same bytes')
+                for scale in manifest.SCALES:
+                    with self.subTest(source=source, model=model, scale=scale):
+                        e = manifest.parse(HEADER + f'\nUnit8\tImage1\t0\t0\t1\t1\tno\t21\t13\t{model}\ttools/pictures/src/{source}\tx')[0]
+                        data, _ = generate.make_jpeg(e, root, scale)
+                        facts = jpeg_facts(data)
+                        self.assertEqual((facts['width'], facts['height']), (21 * scale, 13 * scale))
+                        self.assertEqual(facts['sampling'], EXPECTED_SAMPLING[model])
+                        self.assertEqual(generate.make_jpeg(e, root, scale)[0], data, 'same input, same bytes')
+
+    def test_one_run_writes_and_checks_both_sizes(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, 'tools', 'pictures', 'src'))
+            os.makedirs(os.path.join(root, 'content', 'pictures'))
+            with open(os.path.join(root, 'tools', 'pictures', 'src', 'a.svg'), 'w') as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="21" height="13" viewBox="0 0 21 13">'
+                        '<rect width="21" height="7" fill="#123"/></svg>')
+            with open(os.path.join(root, 'content', 'pictures', 'manifest.tsv'), 'w') as f:
+                f.write(HEADER + '\nUnit8\tImage1\t0\t0\t1\t1\tno\t21\t13\tgrey\ttools/pictures/src/a.svg\tx\n')
+            run = lambda *a: subprocess.run([sys.executable, os.path.join(HERE, 'generate.py'), '--root', root,  # noqa: E731
+                                             'Unit8', *a], capture_output=True, text=True)
+            run()  # fails on the one-line manifest's totals, but writes the pictures
+            e = manifest.load(os.path.join(root, 'content', 'pictures', 'manifest.tsv'))[0]
+            for scale in manifest.SCALES:
+                with open(manifest.picture_path(e, root, scale), 'rb') as f:
+                    facts = jpeg_facts(f.read())
+                self.assertEqual((facts['width'], facts['height']), (21 * scale, 13 * scale))
+            with open(manifest.picture_path(e, root, 2), 'ab') as f:
+                f.write(b'\0')
+            out = run('--check').stdout
+            self.assertIn('out of date: Unit8/Image1@2x.jpg', out)
+            self.assertNotIn('out of date: Unit8/Image1.jpg', out)
 
     def test_png_reader_matches_what_was_drawn(self):
         # rsvg-convert picks a PNG row filter per row; a wrong unfilter shows as wrong pixels

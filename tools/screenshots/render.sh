@@ -4,6 +4,7 @@
 #     tools/screenshots/render.sh              # into docs/screenshots/ (what the README shows)
 #     tools/screenshots/render.sh DIR          # into DIR
 #     QT_SCALE_FACTOR=1.5 tools/screenshots/render.sh /tmp/shots-150   # as on a 150 % display
+#                                     (docs/screenshots/150/ and 200/ keep three screens each)
 #
 # Installs what is missing and builds the tool first (into build/, or BUILD_DIR). The files are the
 # screens' client areas, so they have no title bar.
