@@ -18,12 +18,6 @@ namespace velorna {
 
 namespace {
 
-std::vector<Screen *> &screens()
-{
-    static std::vector<Screen *> all;
-    return all;
-}
-
 // The frame the window manager drew around the last screen that got one; the best guess for a
 // screen about to be shown for the first time.
 QMargins &lastKnownFrame()
@@ -34,8 +28,16 @@ QMargins &lastKnownFrame()
 
 } // namespace
 
-Screen::Screen(const ScreenSettings &settings)
+Screen *ScreenGroup::screen(const QString &name)
+{
+    const auto found = std::find_if(m_screens.begin(), m_screens.end(),
+                                    [&name](const Screen *s) { return s->objectName() == name; });
+    return found == m_screens.end() ? nullptr : *found;
+}
+
+Screen::Screen(ScreenGroup &group, const ScreenSettings &settings)
     : Surface(nullptr, Qt::Window),
+      m_group(group),
       m_unit(QString::fromLatin1(settings.unit)),
       m_monitor(settings.monitor)
 {
@@ -59,23 +61,15 @@ Screen::Screen(const ScreenSettings &settings)
     // Only the main menu's close ends the program; see closeEvent.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    screens().push_back(this);
+    m_group.m_screens.push_back(this);
 }
 
 Screen::~Screen()
 {
-    auto &all = screens();
+    auto &all = m_group.m_screens;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
-
-const std::vector<Screen *> &Screen::all()
-{
-    return screens();
-}
-
-Screen *Screen::mainScreen()
-{
-    return screens().empty() ? nullptr : screens().front();
+    if (m_group.m_main == this)
+        m_group.m_main = nullptr;
 }
 
 Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, bool autoSize)
@@ -208,11 +202,11 @@ void Screen::applyMonitorRule()
     move(at);
 }
 
-bool Screen::anyScreenVisible(const Screen *except)
+bool Screen::anyOtherScreenVisible() const
 {
-    const auto &all = screens();
+    const auto &all = m_group.screens();
     return std::any_of(all.begin(), all.end(),
-                       [except](const Screen *s) { return s != except && s->isVisible(); });
+                       [this](const Screen *s) { return s != this && s->isVisible(); });
 }
 
 void Screen::learnFrame()
@@ -246,11 +240,11 @@ bool Screen::event(QEvent *event)
         learnFrame();
         break;
     case QEvent::Show:
-        updateTaskbar(screens(), this);
+        updateTaskbar(m_group.screens(), mainScreen(), this);
         break;
     case QEvent::Hide:
         m_placementTries = 0;
-        updateTaskbar(screens(), nullptr);
+        updateTaskbar(m_group.screens(), mainScreen(), nullptr);
         // A hidden screen gives back its window and the window's backing store (a screen-sized
         // image); both are made again at the next showing, where the screen was. Everything
         // the user sees in it lives in its widgets and stays.
@@ -269,7 +263,7 @@ void Screen::closeEvent(QCloseEvent *event)
     event->accept();
     if (isMainScreen()) {
         // Every screen goes at once, then the event loop ends with exit code 0.
-        for (Screen *screen : screens())
+        for (Screen *screen : m_group.screens())
             screen->hide();
         QCoreApplication::exit(0);
         return;
@@ -277,7 +271,7 @@ void Screen::closeEvent(QCloseEvent *event)
     // Closing the last visible screen while the menu is hidden would leave a running program
     // with no window at all: bring the menu back instead.
     Screen *menu = mainScreen();
-    if (menu && menu != this && !anyScreenVisible(this))
+    if (menu && menu != this && !anyOtherScreenVisible())
         menu->showScreen();
 }
 

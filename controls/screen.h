@@ -32,17 +32,42 @@ struct ScreenSettings
     Font font;
 };
 
+class Screen;
+
+// The screens of one program, in the order they were made, and which of them is the main screen:
+// the one whose closing ends the program and on which the others are centred. Its owner decides
+// the main screen; a screen reaches the others through its group, by object name.
+class ScreenGroup
+{
+public:
+    ScreenGroup() = default;
+    ScreenGroup(const ScreenGroup &) = delete;
+    ScreenGroup &operator=(const ScreenGroup &) = delete;
+    virtual ~ScreenGroup() = default;
+
+    const std::vector<Screen *> &screens() const { return m_screens; }
+    Screen *mainScreen() const { return m_main; }
+    void setMainScreen(Screen *screen) { m_main = screen; }
+    // The screen with this object name, or null.
+    virtual Screen *screen(const QString &name);
+
+private:
+    friend class Screen;
+    std::vector<Screen *> m_screens;
+    Screen *m_main = nullptr;
+};
+
 class Screen : public Surface
 {
     Q_OBJECT
 
 public:
-    explicit Screen(const ScreenSettings &settings);
+    Screen(ScreenGroup &group, const ScreenSettings &settings);
     ~Screen() override;
 
-    // The main window: the first screen created. Closing it ends the program.
-    static Screen *mainScreen();
-    static const std::vector<Screen *> &all();
+    ScreenGroup &group() const { return m_group; }
+    // The main window, as its group names it. Closing it ends the program.
+    Screen *mainScreen() const { return m_group.mainScreen(); }
     QString unit() const { return m_unit; }
     bool isMainScreen() const { return mainScreen() == this; }
 
@@ -78,8 +103,9 @@ protected:
 private:
     void learnFrame();
     void applyMonitorRule();
-    static bool anyScreenVisible(const Screen *except);
+    bool anyOtherScreenVisible() const;
 
+    ScreenGroup &m_group;
     QString m_unit;
     MonitorRule m_monitor;
     bool m_placed = false;

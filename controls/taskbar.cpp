@@ -150,7 +150,7 @@ void setSkipTaskbar(const X11 &x, xcb_window_t window, bool mapped, bool skip)
 
 } // namespace
 
-void updateTaskbar(const std::vector<Screen *> &screens, const Screen *mapping)
+void updateTaskbar(const std::vector<Screen *> &screens, const Screen *main, const Screen *mapping)
 {
     const X11 *x = x11();
     if (!x || screens.empty())
@@ -165,8 +165,8 @@ void updateTaskbar(const std::vector<Screen *> &screens, const Screen *mapping)
     own.managerKnowsIt = contains(atoms(*x, x->root, x->supported), x->skipTaskbar);
     own.skip.clear();
     const Screen *owner = nullptr;
-    if (screens.front()->isVisible())
-        owner = screens.front();
+    if (main && main->isVisible())
+        owner = main;
     for (const Screen *screen : screens)
         if (!owner && screen->isVisible())
             owner = screen;

@@ -10,6 +10,7 @@ namespace velorna {
 class Screen;
 
 // Call when a screen is about to be mapped (`mapping`) or has just been hidden (nullptr).
-void updateTaskbar(const std::vector<Screen *> &screens, const Screen *mapping);
+// `screens` are the program's screens in its order; `main` is the main menu, or null.
+void updateTaskbar(const std::vector<Screen *> &screens, const Screen *main, const Screen *mapping);
 
 } // namespace velorna

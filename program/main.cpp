@@ -1,4 +1,5 @@
 #include "program.h"
+#include "screenset.h"
 
 #include <QApplication>
 
@@ -9,8 +10,6 @@ int main(int argc, char *argv[])
     velorna::preferX11();
     QApplication app(argumentCount, argv);
     velorna::setUpApplication(app);
-    velorna::createScreenSet();
-    const int code = velorna::run();
-    velorna::destroyScreenSet();
-    return code;
+    velorna::ScreenSet screens;
+    return velorna::run(screens);
 }

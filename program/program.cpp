@@ -3,19 +3,9 @@
 #include "accessibility.h"
 #include "look.h"
 #include "screen.h"
+#include "screenset.h"
 
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit2.h"
 #include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -76,19 +66,6 @@ QPalette withEveryColourSet(const QPalette &palette)
     return copy;
 }
 
-template <typename ScreenClass>
-void create(ScreenClass *&global)
-{
-    global = new ScreenClass;
-}
-
-template <typename ScreenClass>
-void destroy(ScreenClass *&global)
-{
-    delete global;
-    global = nullptr;
-}
-
 } // namespace
 
 void preferX11()
@@ -132,41 +109,9 @@ void setUpApplication(QApplication &app)
     installAccessibility();
 }
 
-void createScreenSet()
+int run(ScreenSet &screens)
 {
-    create(MainForm);
-    create(Form1);
-    create(Form2);
-    create(Form4);
-    create(Form6);
-    create(FormMe);
-    create(Form7);
-    create(Form8);
-    create(Form9);
-    create(Form10);
-    create(Form11);
-    create(Form12);
-}
-
-void destroyScreenSet()
-{
-    destroy(Form12);
-    destroy(Form11);
-    destroy(Form10);
-    destroy(Form9);
-    destroy(Form8);
-    destroy(Form7);
-    destroy(FormMe);
-    destroy(Form6);
-    destroy(Form4);
-    destroy(Form2);
-    destroy(Form1);
-    destroy(MainForm);
-}
-
-int run()
-{
-    MainForm->showScreen();
+    screens.mainMenu()->showScreen();
     return QApplication::exec();
 }
 

@@ -5,6 +5,8 @@ class QApplication;
 
 namespace velorna {
 
+class ScreenSet;
+
 // Asks Qt for X11 first and Wayland second, unless the user chose a platform; call before the
 // QApplication is made.
 void preferX11();
@@ -13,12 +15,7 @@ void preferX11();
 // the desktop's font and colours; everything else takes the light scheme.
 void setUpApplication(QApplication &app);
 
-// The twelve screens, created hidden in their fixed order, each stored in its global; the first,
-// the main menu, is the main window. They live until destroyScreenSet().
-void createScreenSet();
-void destroyScreenSet();
-
-// Shows the main window and delivers events until it is closed; returns the exit code.
-int run();
+// Shows the set's main menu and delivers events until it is closed; returns the exit code.
+int run(ScreenSet &screens);
 
 } // namespace velorna

@@ -1,20 +1,18 @@
 #include "Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm1::TForm1()
-    : Screen({"Form1", "Unit1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
+TForm1::TForm1(ScreenGroup &screens)
+    : Screen(screens, {"Form1", "Unit1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order: three rows of five rings in number order, every picture with a tooltip;
     // the buttons stand "Назад", "Дальше -->", "Скрыть" from left to right.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {2, 2, 81, 81}),
               picture("Image2", {90, 2, 81, 81}),
@@ -31,15 +29,11 @@ TForm1::TForm1()
               picture("Image13", {178, 176, 81, 81}),
               picture("Image14", {266, 176, 81, 81}),
               picture("Image15", {354, 176, 81, 81}),
-              pushPanel("Panel1", {152, 352, 134, 25}, "Дальше -->", BlackButtonFont,
-                        [] { Form2->showScreen(); Form1->hideScreen(); }),
-              pushPanel("Panel2", {298, 352, 134, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form1->hideScreen(); MainForm->showScreen(); }),
+              pushPanel("Panel1", {152, 352, 134, 25}, "Дальше -->", BlackButtonFont),
+              pushPanel("Panel2", {298, 352, 134, 25}, "Скрыть", GreyButtonFont),
               groupBox({7, 264, 425, 81}),
               descriptionBox({8, 16, 409, 57}, TwoLinePrompt),
-              // The menu comes up before the page goes; closing a page only hides it.
-              pushPanel("Panel3", {7, 352, 134, 25}, "Назад", GreyButtonFont,
-                        [] { MainForm->showScreen(); Form1->closeScreen(); }),
+              pushPanel("Panel3", {7, 352, 134, 25}, "Назад", GreyButtonFont),
           },
           Pictures::WithTooltips);
 }

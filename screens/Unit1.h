@@ -8,9 +8,7 @@ namespace velorna {
 class TForm1 : public Screen
 {
 public:
-    TForm1();
+    explicit TForm1(ScreenGroup &screens);
 };
-
-inline TForm1 *Form1 = nullptr;
 
 } // namespace velorna

@@ -1,20 +1,18 @@
 #include "Unit10.h"
 
-#include "Unit3.h"
-#include "Unit9.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm10::TForm10()
-    : Screen({"Form10", "Unit10", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+TForm10::TForm10(ScreenGroup &screens)
+    : Screen(screens, {"Form10", "Unit10", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // Ring grid page 1's grid without Image20: the wide Image24 spans the last two places of the
     // bottom row. "Конец" and "Скрыть" do the same.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {2, 2, 57, 73}),
               picture("Image2", {72, 80, 57, 73}),
@@ -44,12 +42,9 @@ TForm10::TForm10()
               emptyLabel("Label1", {8, 16}),
               emptyLabel("Label2", {8, 40}),
               descriptionBox({8, 16, 481, 73}),
-              pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont,
-                        [] { Form10->hideScreen(); Form9->showScreen(); }),
-              pushPanel("Panel2", {184, 360, 153, 25}, "Конец", BlackButtonFont,
-                        [] { Form10->hideScreen(); MainForm->showScreen(); }),
-              pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form10->hideScreen(); MainForm->showScreen(); }),
+              pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont),
+              pushPanel("Panel2", {184, 360, 153, 25}, "Конец", BlackButtonFont),
+              pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
 }

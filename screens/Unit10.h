@@ -8,9 +8,7 @@ namespace velorna {
 class TForm10 : public Screen
 {
 public:
-    TForm10();
+    explicit TForm10(ScreenGroup &screens);
 };
-
-inline TForm10 *Form10 = nullptr;
 
 } // namespace velorna

@@ -1,22 +1,20 @@
 #include "Unit11.h"
 
-#include "Unit12.h"
-#include "Unit3.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm11::TForm11()
-    : Screen({"Form11", "Unit11", QStringLiteral("Татуировки блатных"), {512, 384},
+TForm11::TForm11(ScreenGroup &screens)
+    : Screen(screens, {"Form11", "Unit11", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})
 {
     // In creation order; three rows at tops 2, 80 and 152, the numbers out of screen order.
     // Where neighbours overlap by a pixel row the later one lies on top and takes the click:
     // Image7 over Image1, Image10 over Image8, Image16 over Image2, Image15 over Image9.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {10, 2, 71, 73}),
               picture("Image2", {264, 80, 73, 73}),
@@ -42,12 +40,9 @@ TForm11::TForm11()
               emptyLabel("Label2", {8, 40}),
               descriptionBox({8, 16, 481, 73}),
               // "Назад" and "Скрыть" do the same: both leave the pair for the main menu.
-              pushPanel("Panel1", {8, 352, 153, 25}, "Назад", GreyButtonFont,
-                        [] { Form11->hideScreen(); MainForm->showScreen(); }),
-              pushPanel("Panel2", {184, 352, 153, 25}, "Дальше -->", BlackButtonFont,
-                        [] { Form12->showScreen(); Form11->hideScreen(); }),
-              pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form11->hideScreen(); MainForm->showScreen(); }),
+              pushPanel("Panel1", {8, 352, 153, 25}, "Назад", GreyButtonFont),
+              pushPanel("Panel2", {184, 352, 153, 25}, "Дальше -->", BlackButtonFont),
+              pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
 }

@@ -8,9 +8,7 @@ namespace velorna {
 class TForm11 : public Screen
 {
 public:
-    TForm11();
+    explicit TForm11(ScreenGroup &screens);
 };
-
-inline TForm11 *Form11 = nullptr;
 
 } // namespace velorna

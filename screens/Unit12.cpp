@@ -1,21 +1,19 @@
 #include "Unit12.h"
 
-#include "Unit11.h"
-#include "Unit3.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm12::TForm12()
-    : Screen({"Form12", "Unit12", QStringLiteral("Татуировки блатных"), {512, 384},
+TForm12::TForm12(ScreenGroup &screens)
+    : Screen(screens, {"Form12", "Unit12", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})
 {
     // In creation order; every box takes its picture's size (76 x 72 or 80 x 72), so the sizes
     // here are those of the pictures. Image15 lies over Image8 where they overlap.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {2, 2, 76, 72}),
               picture("Image2", {264, 80, 76, 72}),
@@ -39,15 +37,12 @@ TForm12::TForm12()
               emptyLabel("Label1", {8, 16}),
               emptyLabel("Label2", {8, 40}),
               descriptionBox({8, 16, 481, 73}),
-              pushPanel("Panel1", {8, 352, 153, 25}, "<-- Вернуться", BlackButtonFont,
-                        [] { Form12->hideScreen(); Form11->showScreen(); }),
+              pushPanel("Panel1", {8, 352, 153, 25}, "<-- Вернуться", BlackButtonFont),
               // The menu comes up before the page goes; "Скрыть" does the two steps the other
               // way round.
-              pushPanel("Panel2", {184, 352, 153, 25}, "Закрыть", BlackButtonFont,
-                        [] { MainForm->showScreen(); Form12->hideScreen(); }),
+              pushPanel("Panel2", {184, 352, 153, 25}, "Закрыть", BlackButtonFont),
               // Looks pressed until its first press and release.
-              pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form12->hideScreen(); MainForm->showScreen(); }, Bevel::Lowered),
+              pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont, Bevel::Lowered),
           },
           Pictures::AutoSized);
 }

@@ -8,9 +8,7 @@ namespace velorna {
 class TForm12 : public Screen
 {
 public:
-    TForm12();
+    explicit TForm12(ScreenGroup &screens);
 };
-
-inline TForm12 *Form12 = nullptr;
 
 } // namespace velorna

@@ -1,22 +1,19 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit9.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm2::TForm2()
-    : Screen({"Form2", "Unit2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
+TForm2::TForm2(ScreenGroup &screens)
+    : Screen(screens, {"Form2", "Unit2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order. Three rows of five: Image2 to Image6, Image7 to Image11, then Image12 to
     // Image15 with Image1 last in the bottom row. Every picture has its tooltip switched on;
     // Image4 has no hint and so shows none.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {418, 200, 97, 81}),
               picture("Image2", {2, 8, 97, 89}),
@@ -35,12 +32,9 @@ TForm2::TForm2()
               picture("Image15", {314, 200, 97, 81}),
               groupBox({8, 288, 505, 65}),
               descriptionBox({8, 16, 489, 41}),
-              pushPanel("Panel1", {7, 360, 160, 25}, "<-- Вернуться", BlackButtonFont,
-                        [] { Form1->showScreen(); Form2->hideScreen(); }),
-              pushPanel("Panel2", {180, 360, 160, 25}, "Дальше -->", BlackButtonFont,
-                        [] { Form9->showScreen(); Form2->hideScreen(); }),
-              pushPanel("Panel3", {350, 360, 160, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form2->hideScreen(); MainForm->showScreen(); }),
+              pushPanel("Panel1", {7, 360, 160, 25}, "<-- Вернуться", BlackButtonFont),
+              pushPanel("Panel2", {180, 360, 160, 25}, "Дальше -->", BlackButtonFont),
+              pushPanel("Panel3", {350, 360, 160, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::WithTooltips);
 }

@@ -8,9 +8,7 @@ namespace velorna {
 class TForm2 : public Screen
 {
 public:
-    TForm2();
+    explicit TForm2(ScreenGroup &screens);
 };
-
-inline TForm2 *Form2 = nullptr;
 
 } // namespace velorna

@@ -8,12 +8,10 @@ namespace velorna {
 class TMainForm : public Screen
 {
 public:
-    TMainForm();
+    explicit TMainForm(ScreenGroup &screens);
 
     // The font of the seven buttons.
     static inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};
 };
-
-inline TMainForm *MainForm = nullptr;
 
 } // namespace velorna

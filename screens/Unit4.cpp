@@ -49,8 +49,8 @@ QString introduction(const QString &unit)
 
 } // namespace
 
-TForm4::TForm4()
-    : Screen({"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
+TForm4::TForm4(ScreenGroup &screens)
+    : Screen(screens, {"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
               MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)

@@ -15,7 +15,7 @@ class Panel;
 class TForm4 : public Screen
 {
 public:
-    TForm4();
+    explicit TForm4(ScreenGroup &screens);
 
 private:
     void selectNumber(int number);
@@ -27,7 +27,5 @@ private:
     Panel *m_remove = nullptr; // "Убрать "
     Panel *m_show = nullptr;   // ">"
 };
-
-inline TForm4 *Form4 = nullptr;
 
 } // namespace velorna

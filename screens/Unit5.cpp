@@ -21,8 +21,8 @@ constexpr int EnlargedHeight = 340;
 
 } // namespace
 
-TFormMe::TFormMe()
-    : Screen({"FormMe", "Unit5", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
+TFormMe::TFormMe(ScreenGroup &screens)
+    : Screen(screens, {"FormMe", "Unit5", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
               MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}})
 {
     const content::TextTable &texts = content::texts(unit());

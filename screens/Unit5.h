@@ -9,9 +9,7 @@ namespace velorna {
 class TFormMe : public Screen
 {
 public:
-    TFormMe();
+    explicit TFormMe(ScreenGroup &screens);
 };
-
-inline TFormMe *FormMe = nullptr;
 
 } // namespace velorna

@@ -62,8 +62,8 @@ const IndexLabel Labels[] = {
 
 } // namespace
 
-TForm6::TForm6()
-    : Screen({"Form6", "Unit6", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
+TForm6::TForm6(ScreenGroup &screens)
+    : Screen(screens, {"Form6", "Unit6", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     for (const IndexLabel &row : Labels) {

@@ -13,14 +13,12 @@ class Label;
 class TForm6 : public Screen
 {
 public:
-    TForm6();
+    explicit TForm6(ScreenGroup &screens);
 
 private:
     void listLetter(const QString &letter);
 
     std::array<Label *, 10> m_lines{}; // result lines, from the top
 };
-
-inline TForm6 *Form6 = nullptr;
 
 } // namespace velorna

@@ -22,8 +22,8 @@ QString sayings(const QString &unit)
 
 } // namespace
 
-TForm7::TForm7()
-    : Screen({"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
+TForm7::TForm7(ScreenGroup &screens)
+    : Screen(screens, {"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // One pixel narrower and one taller than the client area: a white strip shows on the right,

@@ -8,9 +8,7 @@ namespace velorna {
 class TForm7 : public Screen
 {
 public:
-    TForm7();
+    explicit TForm7(ScreenGroup &screens);
 };
-
-inline TForm7 *Form7 = nullptr;
 
 } // namespace velorna

@@ -70,8 +70,8 @@ const QRect ArrowPlace{296, 472, 49, 25};
 
 } // namespace
 
-TForm8::TForm8()
-    : Screen({"Form8", "Unit8", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
+TForm8::TForm8(ScreenGroup &screens)
+    : Screen(screens, {"Form8", "Unit8", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
               MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
     // Creation order: numbers 1-56, pictures 1-72, numbers 57-84, pictures 73-84, then the

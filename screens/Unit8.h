@@ -15,7 +15,7 @@ class Panel;
 class TForm8 : public Screen
 {
 public:
-    TForm8();
+    explicit TForm8(ScreenGroup &screens);
 
 private:
     void selectNumber(int number);
@@ -27,7 +27,5 @@ private:
     Panel *m_show = nullptr; // ">"
     Panel *m_hide = nullptr; // "<"
 };
-
-inline TForm8 *Form8 = nullptr;
 
 } // namespace velorna

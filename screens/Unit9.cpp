@@ -1,21 +1,18 @@
 #include "Unit9.h"
 
-#include "Unit10.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "cataloguepage.h"
 
 namespace velorna {
 
 using namespace catalogue;
 
-TForm9::TForm9()
-    : Screen({"Form9", "Unit9", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+TForm9::TForm9(ScreenGroup &screens)
+    : Screen(screens, {"Form9", "Unit9", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,
     // 160). The pictures at left 456 reach past the client area and are cut at its edge.
-    build(this,
+    build(this, screens,
           {
               picture("Image1", {2, 2, 57, 73}),
               picture("Image2", {72, 80, 57, 73}),
@@ -46,12 +43,9 @@ TForm9::TForm9()
               emptyLabel("Label1", {8, 16}),
               emptyLabel("Label2", {8, 40}),
               descriptionBox({8, 16, 481, 73}),
-              pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont,
-                        [] { Form9->hideScreen(); Form2->showScreen(); }),
-              pushPanel("Panel2", {184, 360, 153, 25}, "Дальше -->", BlackButtonFont,
-                        [] { Form10->showScreen(); Form9->hideScreen(); }),
-              pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont,
-                        [] { Form9->hideScreen(); MainForm->showScreen(); }),
+              pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont),
+              pushPanel("Panel2", {184, 360, 153, 25}, "Дальше -->", BlackButtonFont),
+              pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
 }

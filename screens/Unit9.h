@@ -8,9 +8,7 @@ namespace velorna {
 class TForm9 : public Screen
 {
 public:
-    TForm9();
+    explicit TForm9(ScreenGroup &screens);
 };
-
-inline TForm9 *Form9 = nullptr;
 
 } // namespace velorna

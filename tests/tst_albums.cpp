@@ -1,6 +1,6 @@
 // The two albums: one picture at a time chosen by number, the description box revealed and hidden
 // by widening and narrowing the window, and the albums' texts.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "descriptionbox.h"
@@ -31,9 +31,9 @@ struct Album
 Album album(const QString &name)
 {
     if (name == QLatin1String("Form8"))
-        return {Form8, 84, QStringLiteral("Label"), QStringLiteral("Panel1"),
+        return {screenNamed("Form8"), 84, QStringLiteral("Label"), QStringLiteral("Panel1"),
                 QStringLiteral("Panel2"), 604, 368};
-    return {Form4, 12, QStringLiteral("Panel"), QStringLiteral("Panel14"),
+    return {screenNamed("Form4"), 12, QStringLiteral("Panel"), QStringLiteral("Panel14"),
             QStringLiteral("Panel13"), 452, 270};
 }
 
@@ -132,12 +132,12 @@ private slots:
 
 void TestAlbums::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestAlbums::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestAlbums::numbersStandOnTheirGrid_data()
@@ -166,15 +166,15 @@ void TestAlbums::numbersStandOnTheirGrid()
 {
     QFETCH(int, number);
     QFETCH(QPoint, place);
-    auto *label = Form8->findChild<Label *>(QStringLiteral("Label%1").arg(number));
+    auto *label = screenNamed("Form8")->findChild<Label *>(QStringLiteral("Label%1").arg(number));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::number(number));
     QCOMPARE(label->geometry().topLeft(), place);
 
     // Number 59 alone is drawn in the desktop's text colour.
-    QVERIFY(showAndWait(Form8));
-    const QImage shot = Form8->grab().toImage();
-    const QColor wanted = number == 59 ? Form8->palette().color(QPalette::WindowText)
+    QVERIFY(showAndWait(screenNamed("Form8")));
+    const QImage shot = screenNamed("Form8")->grab().toImage();
+    const QColor wanted = number == 59 ? screenNamed("Form8")->palette().color(QPalette::WindowText)
                                        : QColor(64, 0, 0);
     bool found = false;
     const QRect box = label->geometry();
@@ -396,33 +396,33 @@ void TestAlbums::writtenSayingsHaveBlankTexts()
 {
     QFETCH(int, number);
     QFETCH(QString, text);
-    QVERIFY(showAndWait(Form8));
+    QVERIFY(showAndWait(screenNamed("Form8")));
     // A text first, so that a blank that is not written would show.
-    clickControl(Form8, "Label1");
-    clickControl(Form8, QStringLiteral("Label%1").arg(number));
-    QCOMPARE(description(Form8), text);
-    QCOMPARE(visiblePictures(Form8), QStringList{QStringLiteral("Image%1").arg(number)});
+    clickControl(screenNamed("Form8"), "Label1");
+    clickControl(screenNamed("Form8"), QStringLiteral("Label%1").arg(number));
+    QCOMPARE(description(screenNamed("Form8")), text);
+    QCOMPARE(visiblePictures(screenNamed("Form8")), QStringList{QStringLiteral("Image%1").arg(number)});
 }
 
 void TestAlbums::introductionUntilTheFirstNumber()
 {
-    QVERIFY(showWithFrame(Form4));
-    const QString introduction = description(Form4);
+    QVERIFY(showWithFrame(screenNamed("Form4")));
+    const QString introduction = description(screenNamed("Form4"));
     QCOMPARE(introduction.split(QLatin1Char('\n')).size(), 17);
-    clickControl(Form4, "Panel14");
-    clickControl(Form4, "Panel13");
-    clickControl(Form4, "Panel14");
-    QCOMPARE(description(Form4), introduction);
+    clickControl(screenNamed("Form4"), "Panel14");
+    clickControl(screenNamed("Form4"), "Panel13");
+    clickControl(screenNamed("Form4"), "Panel14");
+    QCOMPARE(description(screenNamed("Form4")), introduction);
     // Number 1's picture was shown already; its text was not.
-    clickControl(Form4, "Panel1");
-    QCOMPARE(description(Form4), stored(Form4, "Description1"));
-    QVERIFY(description(Form4) != introduction);
-    QCOMPARE(visiblePictures(Form4), QStringList{"Image1"});
+    clickControl(screenNamed("Form4"), "Panel1");
+    QCOMPARE(description(screenNamed("Form4")), stored(screenNamed("Form4"), "Description1"));
+    QVERIFY(description(screenNamed("Form4")) != introduction);
+    QCOMPARE(visiblePictures(screenNamed("Form4")), QStringList{"Image1"});
     // Nothing brings the introduction back.
-    clickControl(Form4, "Panel13");
-    Form4->closeScreen();
-    QVERIFY(showAndWait(Form4));
-    QCOMPARE(description(Form4), stored(Form4, "Description1"));
+    clickControl(screenNamed("Form4"), "Panel13");
+    screenNamed("Form4")->closeScreen();
+    QVERIFY(showAndWait(screenNamed("Form4")));
+    QCOMPARE(description(screenNamed("Form4")), stored(screenNamed("Form4"), "Description1"));
 }
 
 void TestAlbums::pressFeedback_data()

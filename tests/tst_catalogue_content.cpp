@@ -1,6 +1,8 @@
 // The catalogue pages' texts: every picture has a text of the right length, the quoted examples
 // stand where they belong, and on the two rings pages each text relates to its tooltip hint as
 // laid down.
+#include "programfixtures.h"
+
 #include "content.h"
 #include "picture.h"
 #include "program.h"
@@ -9,16 +11,9 @@
 #include <QTest>
 
 using namespace velorna;
+using namespace fixtures;
 
 namespace {
-
-Screen *screenNamed(const QString &name)
-{
-    for (Screen *screen : Screen::all())
-        if (screen->objectName() == name)
-            return screen;
-    return nullptr;
-}
 
 const content::TextTable &textsOf(const char *unit)
 {
@@ -32,8 +27,8 @@ class TestCatalogueContent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { createScreenSet(); }
-    void cleanupTestCase() { destroyScreenSet(); }
+    void initTestCase() { makeScreenSet(); }
+    void cleanupTestCase() { dropScreenSet(); }
 
     void everyPictureHasOneTextOfItsOwn_data();
     void everyPictureHasOneTextOfItsOwn();

@@ -28,7 +28,7 @@ namespace {
 class Fixture : public Screen
 {
 public:
-    Fixture() : Screen(settings("Fixture"))
+    Fixture() : Screen(testScreens(), settings("Fixture"))
     {
         red = jpegOf({40, 30}, Qt::red);    // smaller than its box
         blue = jpegOf({60, 60}, Qt::blue);  // larger than its box
@@ -258,7 +258,7 @@ void TestControls::releaseOverALoweredPanelRaisesItWhereverThePressWas()
     QFETCH(QString, pressedOn);
     QFETCH(Qt::MouseButton, button);
     new DescriptionBox(m_screen.get(), "RichEdit1", {10, 100, 80, 40}, TestFont, QStringLiteral("Text"));
-    Screen second(settings("Second", {120, 60}));
+    Screen second(testScreens(), settings("Second", {120, 60}));
     auto *secondPanel = new Panel(&second, "Panel1", {10, 10, 60, 25}, QStringLiteral("Back"),
                                   TestFont, colours::LightGrey);
     secondPanel->setInnerBevel(Bevel::Raised);
