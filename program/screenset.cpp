@@ -1,17 +1,17 @@
 #include "screenset.h"
 
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "abbreviationindex.h"
+#include "aboutscreen.h"
+#include "loweredalbum.h"
+#include "mainmenu.h"
+#include "ringgridpage1.h"
+#include "ringgridpage2.h"
+#include "ringspage1.h"
+#include "ringspage2.h"
+#include "tattooalbum.h"
+#include "texttattooslist.h"
+#include "thievespage1.h"
+#include "thievespage2.h"
 
 namespace velorna {
 
@@ -29,8 +29,8 @@ ScreenSet::ScreenSet()
 {
     using Maker = std::unique_ptr<Screen> (*)(ScreenGroup &);
     const Maker makers[] = {
-        make<TMainForm>, make<TForm1>, make<TForm2>, make<TForm4>, make<TForm6>, make<TFormMe>,
-        make<TForm7>, make<TForm8>, make<TForm9>, make<TForm10>, make<TForm11>, make<TForm12>,
+        make<MainMenu>, make<RingsPage1>, make<RingsPage2>, make<LoweredAlbum>, make<AbbreviationIndex>, make<AboutScreen>,
+        make<TextTattoosList>, make<TattooAlbum>, make<RingGridPage1>, make<RingGridPage2>, make<ThievesPage1>, make<ThievesPage2>,
     };
     for (const Maker maker : makers)
         m_owned.push_back(maker(*this));

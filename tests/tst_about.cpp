@@ -5,7 +5,7 @@
 #include "groupbox.h"
 #include "program.h"
 
-#include "Unit5.h"
+#include "aboutscreen.h"
 
 using namespace velorna;
 using namespace fixtures;

@@ -6,8 +6,8 @@
 #include "descriptionbox.h"
 #include "program.h"
 
-#include "Unit4.h"
-#include "Unit8.h"
+#include "loweredalbum.h"
+#include "tattooalbum.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -8,8 +8,8 @@
 #include "groupbox.h"
 #include "program.h"
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "ringspage1.h"
+#include "mainmenu.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

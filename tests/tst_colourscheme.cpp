@@ -8,7 +8,7 @@
 #include "look.h"
 #include "program.h"
 
-#include "Unit3.h"
+#include "mainmenu.h"
 
 #include <QApplication>
 #include <QHelpEvent>

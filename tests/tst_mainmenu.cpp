@@ -4,7 +4,7 @@
 
 #include "program.h"
 
-#include "Unit3.h"
+#include "mainmenu.h"
 
 #include <QCursor>
 #include <QHelpEvent>

@@ -6,8 +6,8 @@
 #include "program.h"
 #include "textbox.h"
 
-#include "Unit6.h"
-#include "Unit7.h"
+#include "abbreviationindex.h"
+#include "texttattooslist.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "Unit9.h"
+#include "ringgridpage2.h"
 
 #include "cataloguepage.h"
 
@@ -6,12 +6,12 @@ namespace velorna {
 
 using namespace catalogue;
 
-TForm9::TForm9(ScreenGroup &screens)
-    : Screen(screens, {"Form9", "Unit9", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+RingGridPage2::RingGridPage2(ScreenGroup &screens)
+    : Screen(screens, {"Form10", "Unit10", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
               MonitorRule::ActiveScreens, ScreenFont})
 {
-    // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,
-    // 160). The pictures at left 456 reach past the client area and are cut at its edge.
+    // Ring grid page 1's grid without Image20: the wide Image24 spans the last two places of the
+    // bottom row. "Конец" and "Скрыть" do the same.
     build(this, screens,
           {
               picture("Image1", {2, 2, 57, 73}),
@@ -33,18 +33,17 @@ TForm9::TForm9(ScreenGroup &screens)
               picture("Image17", {2, 160, 57, 73}),
               picture("Image18", {64, 160, 57, 73}),
               picture("Image19", {136, 160, 57, 73}),
-              picture("Image20", {456, 160, 65, 73}),
               picture("Image21", {328, 2, 57, 73}),
               picture("Image22", {136, 2, 57, 73}),
               picture("Image23", {328, 160, 57, 73}),
-              picture("Image24", {392, 160, 57, 73}),
+              picture("Image24", {408, 160, 89, 73}),
               groupBox({8, 248, 497, 97}),
               // Never written, and covered by the description box.
               emptyLabel("Label1", {8, 16}),
               emptyLabel("Label2", {8, 40}),
               descriptionBox({8, 16, 481, 73}),
               pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont),
-              pushPanel("Panel2", {184, 360, 153, 25}, "Дальше -->", BlackButtonFont),
+              pushPanel("Panel2", {184, 360, 153, 25}, "Конец", BlackButtonFont),
               pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "ringspage2.h"
 
 #include "cataloguepage.h"
 
@@ -6,7 +6,7 @@ namespace velorna {
 
 using namespace catalogue;
 
-TForm2::TForm2(ScreenGroup &screens)
+RingsPage2::RingsPage2(ScreenGroup &screens)
     : Screen(screens, {"Form2", "Unit2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {

@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm2 : public Screen
+class RingsPage2 : public Screen
 {
 public:
-    explicit TForm2(ScreenGroup &screens);
+    explicit RingsPage2(ScreenGroup &screens);
 };
 
 } // namespace velorna

@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm11 : public Screen
+class ThievesPage1 : public Screen
 {
 public:
-    explicit TForm11(ScreenGroup &screens);
+    explicit ThievesPage1(ScreenGroup &screens);
 };
 
 } // namespace velorna

@@ -10,10 +10,10 @@ namespace velorna {
 
 class Label;
 
-class TForm6 : public Screen
+class AbbreviationIndex : public Screen
 {
 public:
-    explicit TForm6(ScreenGroup &screens);
+    explicit AbbreviationIndex(ScreenGroup &screens);
 
 private:
     void listLetter(const QString &letter);

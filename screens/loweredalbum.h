@@ -12,10 +12,10 @@ namespace velorna {
 class DescriptionBox;
 class Panel;
 
-class TForm4 : public Screen
+class LoweredAlbum : public Screen
 {
 public:
-    explicit TForm4(ScreenGroup &screens);
+    explicit LoweredAlbum(ScreenGroup &screens);
 
 private:
     void selectNumber(int number);

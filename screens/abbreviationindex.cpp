@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "abbreviationindex.h"
 
 #include "content.h"
 #include "label.h"
@@ -62,7 +62,7 @@ const IndexLabel Labels[] = {
 
 } // namespace
 
-TForm6::TForm6(ScreenGroup &screens)
+AbbreviationIndex::AbbreviationIndex(ScreenGroup &screens)
     : Screen(screens, {"Form6", "Unit6", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
@@ -78,7 +78,7 @@ TForm6::TForm6(ScreenGroup &screens)
 
 // Every click writes all ten lines, top down: the letter's entries, then the empty text, so
 // nothing of an earlier listing stays.
-void TForm6::listLetter(const QString &letter)
+void AbbreviationIndex::listLetter(const QString &letter)
 {
     const QStringList entries = content::texts(unit()).list(letter);
     for (int i = 0; i < int(m_lines.size()); ++i)

@@ -1,4 +1,4 @@
-#include "Unit8.h"
+#include "tattooalbum.h"
 
 #include "album.h"
 #include "descriptionbox.h"
@@ -70,7 +70,7 @@ const QRect ArrowPlace{296, 472, 49, 25};
 
 } // namespace
 
-TForm8::TForm8(ScreenGroup &screens)
+TattooAlbum::TattooAlbum(ScreenGroup &screens)
     : Screen(screens, {"Form8", "Unit8", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
               MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
@@ -114,16 +114,16 @@ TForm8::TForm8(ScreenGroup &screens)
     m_show->setHint(QStringLiteral("Показать описание"), true);
     m_hide->setHint(QStringLiteral("Убрать описание"), true);
     m_hide->hide();
-    connect(m_show, &Panel::clicked, this, &TForm8::showDescription);
-    connect(m_hide, &Panel::clicked, this, &TForm8::hideDescription);
+    connect(m_show, &Panel::clicked, this, &TattooAlbum::showDescription);
+    connect(m_hide, &Panel::clicked, this, &TattooAlbum::hideDescription);
 }
 
-void TForm8::selectNumber(int number)
+void TattooAlbum::selectNumber(int number)
 {
     album::selectNumber(*this, m_pictures, m_description, number);
 }
 
-void TForm8::showDescription()
+void TattooAlbum::showDescription()
 {
     setOuterWidth(WideWidth);
     m_description->show();
@@ -131,7 +131,7 @@ void TForm8::showDescription()
     m_hide->show();
 }
 
-void TForm8::hideDescription()
+void TattooAlbum::hideDescription()
 {
     setOuterWidth(NarrowWidth);
     m_description->hide();

@@ -1,4 +1,4 @@
-#include "Unit7.h"
+#include "texttattooslist.h"
 
 #include "content.h"
 #include "deferred.h"
@@ -22,7 +22,7 @@ QString sayings(const QString &unit)
 
 } // namespace
 
-TForm7::TForm7(ScreenGroup &screens)
+TextTattoosList::TextTattoosList(ScreenGroup &screens)
     : Screen(screens, {"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {

@@ -12,10 +12,10 @@ namespace velorna {
 class DescriptionBox;
 class Panel;
 
-class TForm8 : public Screen
+class TattooAlbum : public Screen
 {
 public:
-    explicit TForm8(ScreenGroup &screens);
+    explicit TattooAlbum(ScreenGroup &screens);
 
 private:
     void selectNumber(int number);

@@ -1,4 +1,4 @@
-#include "Unit11.h"
+#include "thievespage1.h"
 
 #include "cataloguepage.h"
 
@@ -6,7 +6,7 @@ namespace velorna {
 
 using namespace catalogue;
 
-TForm11::TForm11(ScreenGroup &screens)
+ThievesPage1::ThievesPage1(ScreenGroup &screens)
     : Screen(screens, {"Form11", "Unit11", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})

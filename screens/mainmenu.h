@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TMainForm : public Screen
+class MainMenu : public Screen
 {
 public:
-    explicit TMainForm(ScreenGroup &screens);
+    explicit MainMenu(ScreenGroup &screens);
 
     // The font of the seven buttons.
     static inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};

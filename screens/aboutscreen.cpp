@@ -1,4 +1,4 @@
-#include "Unit5.h"
+#include "aboutscreen.h"
 
 #include "content.h"
 #include "groupbox.h"
@@ -21,7 +21,7 @@ constexpr int EnlargedHeight = 340;
 
 } // namespace
 
-TFormMe::TFormMe(ScreenGroup &screens)
+AboutScreen::AboutScreen(ScreenGroup &screens)
     : Screen(screens, {"FormMe", "Unit5", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
               MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}})
 {

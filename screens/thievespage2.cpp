@@ -1,4 +1,4 @@
-#include "Unit12.h"
+#include "thievespage2.h"
 
 #include "cataloguepage.h"
 
@@ -6,7 +6,7 @@ namespace velorna {
 
 using namespace catalogue;
 
-TForm12::TForm12(ScreenGroup &screens)
+ThievesPage2::ThievesPage2(ScreenGroup &screens)
     : Screen(screens, {"Form12", "Unit12", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})

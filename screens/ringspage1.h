@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm1 : public Screen
+class RingsPage1 : public Screen
 {
 public:
-    explicit TForm1(ScreenGroup &screens);
+    explicit RingsPage1(ScreenGroup &screens);
 };
 
 } // namespace velorna

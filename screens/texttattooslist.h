@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm7 : public Screen
+class TextTattoosList : public Screen
 {
 public:
-    explicit TForm7(ScreenGroup &screens);
+    explicit TextTattoosList(ScreenGroup &screens);
 };
 
 } // namespace velorna

@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm12 : public Screen
+class ThievesPage2 : public Screen
 {
 public:
-    explicit TForm12(ScreenGroup &screens);
+    explicit ThievesPage2(ScreenGroup &screens);
 };
 
 } // namespace velorna

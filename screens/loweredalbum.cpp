@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "loweredalbum.h"
 
 #include "album.h"
 #include "content.h"
@@ -49,7 +49,7 @@ QString introduction(const QString &unit)
 
 } // namespace
 
-TForm4::TForm4(ScreenGroup &screens)
+LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
     : Screen(screens, {"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
               MonitorRule::MainScreens, ScreenFont})
 {
@@ -86,17 +86,17 @@ TForm4::TForm4(ScreenGroup &screens)
 
     for (Panel *button : {m_remove, m_show})
         givePressFeedback(button, FeedbackRing::Inner);
-    connect(m_show, &Panel::clicked, this, &TForm4::showDescription);
-    connect(m_remove, &Panel::clicked, this, &TForm4::hideDescription);
+    connect(m_show, &Panel::clicked, this, &LoweredAlbum::showDescription);
+    connect(m_remove, &Panel::clicked, this, &LoweredAlbum::hideDescription);
 }
 
-void TForm4::selectNumber(int number)
+void LoweredAlbum::selectNumber(int number)
 {
     album::selectNumber(*this, m_pictures, m_description, number);
 }
 
 // The steps run in this order: the window widens before anything of the box appears.
-void TForm4::showDescription()
+void LoweredAlbum::showDescription()
 {
     setOuterWidth(WideWidth);
     m_remove->show();
@@ -104,7 +104,7 @@ void TForm4::showDescription()
     m_show->hide();
 }
 
-void TForm4::hideDescription()
+void LoweredAlbum::hideDescription()
 {
     setOuterWidth(NarrowWidth);
     m_description->hide();

@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm10 : public Screen
+class RingGridPage2 : public Screen
 {
 public:
-    explicit TForm10(ScreenGroup &screens);
+    explicit RingGridPage2(ScreenGroup &screens);
 };
 
 } // namespace velorna

@@ -6,10 +6,10 @@
 
 namespace velorna {
 
-class TFormMe : public Screen
+class AboutScreen : public Screen
 {
 public:
-    explicit TFormMe(ScreenGroup &screens);
+    explicit AboutScreen(ScreenGroup &screens);
 };
 
 } // namespace velorna

@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "mainmenu.h"
 
 #include "navigation.h"
 #include "pushpanel.h"
@@ -28,7 +28,7 @@ const MenuButton Buttons[] = {
 
 } // namespace
 
-TMainForm::TMainForm(ScreenGroup &screens)
+MainMenu::MainMenu(ScreenGroup &screens)
     : Screen(screens, {"MainForm", "Unit3", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
               MonitorRule::None, ScreenFont})
 {
@@ -38,7 +38,7 @@ TMainForm::TMainForm(ScreenGroup &screens)
 
     for (const MenuButton &row : Buttons) {
         auto *panel = new Panel(this, row.name, row.geometry, QString::fromUtf8(row.caption),
-                                TMainForm::MenuFont, colours::White);
+                                MainMenu::MenuFont, colours::White);
         panel->setInnerBevel(Bevel::Lowered);
         panel->setCursor(Qt::PointingHandCursor);
         panel->setHint(QString::fromUtf8(row.hint), true);

@@ -5,10 +5,10 @@
 
 namespace velorna {
 
-class TForm9 : public Screen
+class RingGridPage1 : public Screen
 {
 public:
-    explicit TForm9(ScreenGroup &screens);
+    explicit RingGridPage1(ScreenGroup &screens);
 };
 
 } // namespace velorna

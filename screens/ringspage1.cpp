@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ringspage1.h"
 
 #include "cataloguepage.h"
 
@@ -6,7 +6,7 @@ namespace velorna {
 
 using namespace catalogue;
 
-TForm1::TForm1(ScreenGroup &screens)
+RingsPage1::RingsPage1(ScreenGroup &screens)
     : Screen(screens, {"Form1", "Unit1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
