@@ -42,7 +42,7 @@ void Label::setText(const QString &text)
         QAccessible::updateAccessibility(&changed);
     }
     if (isVisible())
-        repaint(before.united(geometry()));
+        scheduleRepaint(before.united(geometry()));
 }
 
 void Label::paint(QPainter &painter)

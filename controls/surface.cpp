@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace velorna {
 
 void answerTooltip(QHelpEvent *request, QWidget *widget, const QRect &control,
@@ -30,6 +32,15 @@ DrawnControl::DrawnControl(Surface *surface, const char *name, const QRect &geom
     surface->m_drawn.push_back(this);
 }
 
+DrawnControl::~DrawnControl()
+{
+    Surface *on = surface();
+    auto &drawn = on->m_drawn;
+    drawn.erase(std::remove(drawn.begin(), drawn.end(), this), drawn.end());
+    if (on->m_pressed == this)
+        on->m_pressed = nullptr;
+}
+
 Surface *DrawnControl::surface() const
 {
     return static_cast<Surface *>(parent());
@@ -40,7 +51,7 @@ void DrawnControl::setVisible(bool visible)
     if (visible == m_visible)
         return;
     m_visible = visible;
-    repaint(geometry());
+    scheduleRepaint(geometry());
 }
 
 void DrawnControl::setHint(const QString &hint, bool show)
@@ -54,12 +65,20 @@ bool DrawnControl::isClickable() const
     return isSignalConnected(QMetaMethod::fromSignal(&DrawnControl::clicked));
 }
 
-void DrawnControl::repaint(const QRect &area)
+void DrawnControl::scheduleRepaint(const QRect &area)
 {
     surface()->update(area);
 }
 
 Surface::Surface(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+Surface::~Surface()
+{
+    // The drawn controls go while this is still a surface they can leave; as QObject children
+    // they would go only after it has stopped being one.
+    while (!m_drawn.empty())
+        delete m_drawn.back();
+}
 
 DrawnControl *Surface::drawnAt(const QPoint &pos) const
 {

@@ -30,6 +30,8 @@ class DrawnControl : public QObject
 
 public:
     DrawnControl(Surface *surface, const char *name, const QRect &geometry);
+    // Leaves its surface's painting and mouse handling.
+    ~DrawnControl() override;
 
     Surface *surface() const;
     virtual QRect geometry() const { return m_geometry; }
@@ -55,7 +57,8 @@ signals:
     void clicked();
 
 protected:
-    void repaint(const QRect &area);
+    // Asks the surface to repaint the area at its next paint.
+    void scheduleRepaint(const QRect &area);
 
     QRect m_geometry;
 
@@ -72,6 +75,7 @@ class Surface : public QWidget
 
 public:
     explicit Surface(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~Surface() override;
 
     // The visible drawn control on top at a point, if any.
     DrawnControl *drawnAt(const QPoint &pos) const;

@@ -7,6 +7,9 @@
 #include "groupbox.h"
 #include "textbox.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -99,6 +102,7 @@ private slots:
 
     void clickGoesToTheControlOnTop_data();
     void clickGoesToTheControlOnTop();
+    void aDestroyedControlLeavesItsSurface();
     void pressAndReleaseSemantics_data();
     void pressAndReleaseSemantics();
     void rightReleaseReachesOnlyThePanelUnderThePointer();
@@ -163,6 +167,22 @@ void TestControls::clickGoesToTheControlOnTop()
     Recorder recorder(m_screen.get());
     QTest::mouseClick(window(), Qt::LeftButton, {}, at);
     QCOMPARE(recorder.log, events);
+}
+
+// Even while it holds the press: the release that follows reaches nothing that is gone.
+void TestControls::aDestroyedControlLeavesItsSurface()
+{
+    QVERIFY(showAndWait(m_screen.get()));
+    const QPoint overlap(45, 45);
+    QCOMPARE(m_screen->drawnAt(overlap), m_screen->over);
+    QTest::mousePress(window(), Qt::LeftButton, {}, overlap);
+    delete std::exchange(m_screen->over, nullptr);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, overlap);
+    const auto &drawn = m_screen->drawnControls();
+    QCOMPARE(std::count_if(drawn.begin(), drawn.end(),
+                           [](DrawnControl *c) { return c->objectName() == "Over"; }),
+             0);
+    QCOMPARE(m_screen->drawnAt(overlap), m_screen->under);
 }
 
 void TestControls::pressAndReleaseSemantics_data()
