@@ -50,7 +50,7 @@ QString introduction(const QString &unit)
 } // namespace
 
 LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form4", "Unit4", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
+    : Screen(screens, {"Form4", "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
               MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)

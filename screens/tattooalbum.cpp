@@ -71,7 +71,7 @@ const QRect ArrowPlace{296, 472, 49, 25};
 } // namespace
 
 TattooAlbum::TattooAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form8", "Unit8", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
+    : Screen(screens, {"Form8", "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
               MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
     // Creation order: numbers 1-56, pictures 1-72, numbers 57-84, pictures 73-84, then the

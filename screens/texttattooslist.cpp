@@ -23,7 +23,7 @@ QString sayings(const QString &unit)
 } // namespace
 
 TextTattoosList::TextTattoosList(ScreenGroup &screens)
-    : Screen(screens, {"Form7", "Unit7", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
+    : Screen(screens, {"Form7", "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // One pixel narrower and one taller than the client area: a white strip shows on the right,

@@ -61,7 +61,7 @@ void TestAbout::controlsSitInTheirParents_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("text");
-    const content::TextTable &texts = content::texts("Unit5");
+    const content::TextTable &texts = content::texts("aboutscreen");
     QTest::newRow("Label2") << "Label2" << "FormMe" << "Велорна v2.0";
     QTest::newRow("Label9") << "Label9" << "FormMe" << texts.text("Label9");
     QTest::newRow("Label3") << "Label3" << "GroupBox1" << texts.text("Label3");

@@ -192,7 +192,7 @@ void TestAlbums::startingState_data()
     QTest::newRow("tattoo album: picture 39, empty box") << "Form8" << "Image39" << QString("");
     QTest::newRow("album of the lowered: picture 1, the introduction")
         << "Form4" << "Image1"
-        << content::texts("Unit4").list("Introduction").join(QLatin1Char('\n'));
+        << content::texts("loweredalbum").list("Introduction").join(QLatin1Char('\n'));
 }
 
 void TestAlbums::startingState()
@@ -480,9 +480,9 @@ void TestAlbums::descriptionTexts_data()
     for (int n = 1; n <= 84; ++n)
         if (n < 65 || n > 72)
             tattoos << n;
-    QTest::newRow("tattoo album, all but the written sayings") << "Unit8" << tattoos << 31 << 255;
+    QTest::newRow("tattoo album, all but the written sayings") << "tattooalbum" << tattoos << 31 << 255;
     QTest::newRow("album of the lowered")
-        << "Unit4" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 20 << 250;
+        << "loweredalbum" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 20 << 250;
 }
 
 void TestAlbums::descriptionTexts()
@@ -510,11 +510,11 @@ void TestAlbums::quotedDescriptions_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tattoo album 23") << "Unit8" << "Description23"
+    QTest::newRow("tattoo album 23") << "tattooalbum" << "Description23"
                                      << "Три карты, пробитые стрелой. Нательный знак карточных шулеров.";
     QTest::newRow("tattoo album 56, ending in a blank")
-        << "Unit8" << "Description56" << "Наполеон. Символ власти и авантюризма. ";
-    QTest::newRow("album of the lowered 12") << "Unit4" << "Description12"
+        << "tattooalbum" << "Description56" << "Наполеон. Символ власти и авантюризма. ";
+    QTest::newRow("album of the lowered 12") << "loweredalbum" << "Description12"
                                              << "Наносится за воровство у своих";
 }
 
@@ -528,7 +528,7 @@ void TestAlbums::quotedDescriptions()
 
 void TestAlbums::introductionText()
 {
-    const QStringList lines = content::texts("Unit4").list("Introduction");
+    const QStringList lines = content::texts("loweredalbum").list("Introduction");
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines.first(), QStringLiteral("К татуировкам, которые "));
     for (int i = 0; i < lines.size(); ++i) {

@@ -79,7 +79,7 @@ public:
         : nav(navigationByPanel()),
           tattoo{screenNamed("Form8"), 39, QString(), false, 0, "Panel1", "Panel2", 604, 368},
           lowered{screenNamed("Form4"), 1,
-                  content::texts(QStringLiteral("Unit4")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
+                  content::texts(QStringLiteral("loweredalbum")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
                   false, 0, "Panel14", "Panel13", 452, 270}
     {
         visible.insert(QStringLiteral("MainForm"));
@@ -171,7 +171,7 @@ public:
     {
         if (letter->geometry().top() != 8)
             return; // a result line
-        const QStringList entries = content::texts(QStringLiteral("Unit6")).list(letter->text());
+        const QStringList entries = content::texts(QStringLiteral("abbreviationindex")).list(letter->text());
         for (int line = 0; line < 10; ++line)
             abbreviationLines[line] = line < entries.size() ? entries[line] : QString();
     }

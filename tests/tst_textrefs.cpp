@@ -55,7 +55,7 @@ QString labelOf(const QString &letter)
 // A letter's entries on lines 1..n, the empty text on the rest.
 QStringList listing(const QString &letter)
 {
-    QStringList lines = content::texts("Unit6").list(letter);
+    QStringList lines = content::texts("abbreviationindex").list(letter);
     while (lines.size() < 10)
         lines << QString("");
     return lines;
@@ -65,14 +65,14 @@ QStringList allEntries()
 {
     QStringList entries;
     for (const Letter &row : Letters)
-        entries += content::texts("Unit6").list(QString::fromUtf8(row.letter));
+        entries += content::texts("abbreviationindex").list(QString::fromUtf8(row.letter));
     return entries;
 }
 
 // The stored lines of the text tattoos list, the empty last one included.
 QStringList sayingLines()
 {
-    return content::texts("Unit7").list("Memo1");
+    return content::texts("texttattooslist").list("Memo1");
 }
 
 TextBox *memo()
@@ -165,7 +165,7 @@ void TestTextReferences::eachLetterFillsItsLines()
     QFETCH(QString, letter);
     QFETCH(int, entries);
     QCOMPARE(screenNamed("Form6")->findChild<Label *>(label)->text(), letter);
-    QCOMPARE(content::texts("Unit6").list(letter).size(), entries);
+    QCOMPARE(content::texts("abbreviationindex").list(letter).size(), entries);
     QVERIFY(showAndWait(screenNamed("Form6")));
     clickControl(screenNamed("Form6"), label);
     const QStringList lines = resultLines();
@@ -190,7 +190,7 @@ void TestTextReferences::listingSurvivesReopening()
 
 void TestTextReferences::abbreviationEntries()
 {
-    const content::TextTable &texts = content::texts("Unit6");
+    const content::TextTable &texts = content::texts("abbreviationindex");
     QStringList letters;
     for (const Letter &row : Letters)
         letters << QString::fromUtf8(row.letter);
@@ -238,7 +238,7 @@ void TestTextReferences::quotedAbbreviations()
     QFETCH(QString, letter);
     QFETCH(int, position);
     QFETCH(QString, entry);
-    QCOMPARE(content::texts("Unit6").list(letter).value(position - 1), entry);
+    QCOMPARE(content::texts("abbreviationindex").list(letter).value(position - 1), entry);
 }
 
 void TestTextReferences::sayingsLines()
