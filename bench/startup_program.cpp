@@ -3,7 +3,7 @@
 // and how long making the screen set took (µs).
 #include "picture.h"
 #include "program.h"
-#include "Unit3.h"
+#include "screenset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,14 +33,13 @@ int main(int argc, char *argv[])
     velorna::setUpApplication(app);
     QElapsedTimer creation;
     creation.start();
-    velorna::createScreenSet();
+    velorna::ScreenSet screens;
     const qint64 creationMicroseconds = creation.nsecsElapsed() / 1000;
     const int decodedAtCreation = velorna::Picture::decodeCount();
     FirstPaint watcher;
-    velorna::MainForm->installEventFilter(&watcher);
-    const int code = velorna::run();
+    screens.mainMenu()->installEventFilter(&watcher);
+    const int code = velorna::run(screens);
     std::printf("%d %d %lld\n", decodedAtCreation, velorna::Picture::decodeCount(),
                 static_cast<long long>(creationMicroseconds));
-    velorna::destroyScreenSet();
     return code;
 }

@@ -7,9 +7,7 @@
 #include "picture.h"
 #include "program.h"
 #include "screen.h"
-#include "Unit3.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "screenset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,13 +72,14 @@ int main(int argc, char *argv[])
     int argumentCount = 1;
     QApplication app(argumentCount, argv);
     setUpApplication(app);
-    createScreenSet();
-    showExposed(MainForm);
-    MainForm->repaint();
+    ScreenSet set;
+    Screen *menu = set.mainMenu();
+    showExposed(menu);
+    menu->repaint();
     const long atStart = peakKiB();
 
     // Every screen visited in turn, as a user does, and every album picture shown once.
-    for (Screen *screen : Screen::all()) {
+    for (Screen *screen : set.screens()) {
         showExposed(screen);
         screen->repaint();
         for (Picture *picture : screen->findChildren<Picture *>()) {
@@ -90,19 +89,20 @@ int main(int argc, char *argv[])
             screen->repaint();
             picture->setVisible(false);
         }
-        if (screen != MainForm)
+        if (screen != menu)
             screen->hideScreen();
     }
     const long afterAll = peakKiB();
 
-    for (Screen *screen : {static_cast<Screen *>(Form8), static_cast<Screen *>(Form9)})
+    Screen *album = set.screen(QStringLiteral("Form8"));
+    Screen *grid = set.screen(QStringLiteral("Form9"));
+    for (Screen *screen : {album, grid})
         showExposed(screen);
     std::vector<double> pictureClicks, numberClicks;
     for (int i = 0; i < 200; ++i) {
-        pictureClicks.push_back(clickCost<Picture>(Form9, QStringLiteral("Image%1").arg(1 + i % 24)));
-        numberClicks.push_back(clickCost<Label>(Form8, QStringLiteral("Label%1").arg(1 + i % 84)));
+        pictureClicks.push_back(clickCost<Picture>(grid, QStringLiteral("Image%1").arg(1 + i % 24)));
+        numberClicks.push_back(clickCost<Label>(album, QStringLiteral("Label%1").arg(1 + i % 84)));
     }
     std::printf("%ld %ld %.1f %.1f\n", atStart, afterAll, median(pictureClicks), median(numberClicks));
-    destroyScreenSet();
     return 0;
 }

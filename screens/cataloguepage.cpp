@@ -5,6 +5,7 @@
 #include "descriptionbox.h"
 #include "groupbox.h"
 #include "label.h"
+#include "navigation.h"
 #include "panel.h"
 #include "picture.h"
 #include "pushpanel.h"
@@ -13,7 +14,8 @@
 
 namespace velorna::catalogue {
 
-void build(Screen *page, std::initializer_list<Control> layout, Pictures pictures)
+void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> layout,
+           Pictures pictures)
 {
     const content::TextTable &texts = content::texts(page->unit());
     GroupBox *group = nullptr;
@@ -52,7 +54,7 @@ void build(Screen *page, std::initializer_list<Control> layout, Pictures picture
                                     colours::LightGrey);
             panel->setInnerBevel(row.innerBevel);
             givePressFeedback(panel, FeedbackRing::Inner);
-            QObject::connect(panel, &Panel::clicked, page, row.click);
+            navigation::bind(panel, screens);
             break;
         }
         }

@@ -34,7 +34,6 @@ struct Control
     QRect place;
     const char *caption = nullptr; // panel caption or the description box's initial text
     const Font *font = nullptr;
-    void (*click)() = nullptr; // a panel's steps, in order
     Bevel innerBevel = Bevel::Raised;
 };
 
@@ -55,11 +54,11 @@ inline Control descriptionBox(QRect place, const char *prompt = Prompt)
     return {Control::DescriptionBox, "RichEdit1", place, prompt, &DescriptionFont};
 }
 // Push panels: background RGB (240, 240, 240), outer bevel raised, the inner one as given;
-// pressing lowers the inner ring.
+// pressing lowers the inner ring. What a click does is the panel's route in the navigation table.
 inline Control pushPanel(const char *name, QRect place, const char *caption, const Font &font,
-                         void (*click)(), Bevel innerBevel = Bevel::Raised)
+                         Bevel innerBevel = Bevel::Raised)
 {
-    return {Control::PushPanel, name, place, caption, &font, click, innerBevel};
+    return {Control::PushPanel, name, place, caption, &font, innerBevel};
 }
 
 enum class Pictures {
@@ -69,7 +68,9 @@ enum class Pictures {
 };
 
 // Creates the page's controls in table order. A click on a picture writes its text (key ImageN of
-// the page's text table) over the whole description box.
-void build(Screen *page, std::initializer_list<Control> layout, Pictures pictures);
+// the page's text table) over the whole description box; the push panels take their routes,
+// reaching the other screens through the group.
+void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> layout,
+           Pictures pictures);
 
 } // namespace velorna::catalogue

@@ -29,6 +29,13 @@ inline QByteArray jpegOf(const QSize &size, const QColor &colour)
     return bytes;
 }
 
+// The group the tests' own screens belong to; a test that needs a main screen names it.
+inline velorna::ScreenGroup &testScreens()
+{
+    static velorna::ScreenGroup group;
+    return group;
+}
+
 inline velorna::ScreenSettings settings(const char *name, QSize client = {300, 200})
 {
     return {name, "NoSuchUnit", QString::fromLatin1(name), client, velorna::TitleButtons::Close,
@@ -52,38 +59,6 @@ inline bool near(const QColor &a, const QColor &b)
 } // namespace fixtures
 
 namespace fixtures {
-
-// Records every screen's showing and hiding, in order, as "show Form11" / "hide MainForm".
-class ScreenLog : public QObject
-{
-public:
-    ScreenLog()
-    {
-        for (velorna::Screen *screen : velorna::Screen::all())
-            screen->installEventFilter(this);
-    }
-    QStringList steps;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            steps << QStringLiteral("show ") + watched->objectName();
-        else if (event->type() == QEvent::Hide)
-            steps << QStringLiteral("hide ") + watched->objectName();
-        return false;
-    }
-};
-
-// The names of the visible screens, in creation order.
-inline QStringList visibleScreens()
-{
-    QStringList names;
-    for (velorna::Screen *screen : velorna::Screen::all())
-        if (screen->isVisible())
-            names << screen->objectName();
-    return names;
-}
 
 // A left click on a named control of a shown screen, through the window as a real click comes.
 inline void clickControl(velorna::Screen *screen, const QString &name)

@@ -1,11 +1,11 @@
 // The about screen: what shows at first, and "Еще..." enlarging the window for good.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "groupbox.h"
 #include "program.h"
 
-#include "Unit5.h"
+#include "aboutscreen.h"
 
 using namespace velorna;
 using namespace fixtures;
@@ -15,18 +15,18 @@ namespace {
 // A control's rectangle in the screen's client coordinates, drawn or windowed.
 QRect placeOf(const QString &name)
 {
-    if (auto *widget = FormMe->findChild<QWidget *>(name))
-        return QRect(widget->mapTo(FormMe, QPoint(0, 0)), widget->size());
-    auto *drawn = FormMe->findChild<DrawnControl *>(name);
-    return QRect(drawn->surface()->mapTo(FormMe, drawn->geometry().topLeft()),
+    if (auto *widget = screenNamed("FormMe")->findChild<QWidget *>(name))
+        return QRect(widget->mapTo(screenNamed("FormMe"), QPoint(0, 0)), widget->size());
+    auto *drawn = screenNamed("FormMe")->findChild<DrawnControl *>(name);
+    return QRect(drawn->surface()->mapTo(screenNamed("FormMe"), drawn->geometry().topLeft()),
                  drawn->geometry().size());
 }
 
 // Shown, and with the frame the window manager gave it known: the outer height depends on it.
 bool showWithFrame()
 {
-    return showAndWait(FormMe)
-        && QTest::qWaitFor([] { return FormMe->frameGeometry() != FormMe->geometry(); });
+    return showAndWait(screenNamed("FormMe"))
+        && QTest::qWaitFor([] { return screenNamed("FormMe")->frameGeometry() != screenNamed("FormMe")->geometry(); });
 }
 
 } // namespace
@@ -48,12 +48,12 @@ private slots:
 
 void TestAbout::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestAbout::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestAbout::controlsSitInTheirParents_data()
@@ -61,7 +61,7 @@ void TestAbout::controlsSitInTheirParents_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("text");
-    const content::TextTable &texts = content::texts("Unit5");
+    const content::TextTable &texts = content::texts("aboutscreen");
     QTest::newRow("Label2") << "Label2" << "FormMe" << "Велорна v2.0";
     QTest::newRow("Label9") << "Label9" << "FormMe" << texts.text("Label9");
     QTest::newRow("Label3") << "Label3" << "GroupBox1" << texts.text("Label3");
@@ -78,7 +78,7 @@ void TestAbout::controlsSitInTheirParents()
     QFETCH(QString, control);
     QFETCH(QString, parent);
     QFETCH(QString, text);
-    auto *label = FormMe->findChild<Label *>(control);
+    auto *label = screenNamed("FormMe")->findChild<Label *>(control);
     QVERIFY(label);
     QCOMPARE(label->surface()->objectName(), parent);
     QVERIFY(!text.isEmpty());
@@ -88,53 +88,53 @@ void TestAbout::controlsSitInTheirParents()
 void TestAbout::messageHiddenBelowTheFirstArea()
 {
     QVERIFY(showWithFrame());
-    QCOMPARE(FormMe->size(), QSize(292, 173));
-    const QRect client = FormMe->rect();
+    QCOMPARE(screenNamed("FormMe")->size(), QSize(292, 173));
+    const QRect client = screenNamed("FormMe")->rect();
     for (const char *hidden : {"GroupBox3", "Label5", "Label8", "Label9"})
         QVERIFY2(!client.intersects(placeOf(hidden)), hidden);
     for (const char *shown : {"Label2", "GroupBox1", "GroupBox2", "Image1", "Label1", "Label3",
                               "Label4", "Panel1"})
         QVERIFY2(client.contains(placeOf(shown)), shown);
-    QCOMPARE(FormMe->findChild<Picture *>("Image1")->surface()->objectName(),
+    QCOMPARE(screenNamed("FormMe")->findChild<Picture *>("Image1")->surface()->objectName(),
              QStringLiteral("GroupBox2"));
-    QCOMPARE(FormMe->findChild<Panel *>("Panel1")->parent()->objectName(),
+    QCOMPARE(screenNamed("FormMe")->findChild<Panel *>("Panel1")->parent()->objectName(),
              QStringLiteral("GroupBox1"));
 }
 
 void TestAbout::moreEnlargesOnceAndForAll()
 {
     QVERIFY(showWithFrame());
-    const QRect before = FormMe->frameGeometry();
-    auto *more = FormMe->findChild<Panel *>("Panel1");
+    const QRect before = screenNamed("FormMe")->frameGeometry();
+    auto *more = screenNamed("FormMe")->findChild<Panel *>("Panel1");
     QVERIFY(more->isVisible());
-    clickControl(FormMe, "Panel1");
+    clickControl(screenNamed("FormMe"), "Panel1");
     // Only the outer height changes: the window grows downwards.
-    QTRY_COMPARE(FormMe->frameGeometry(), QRect(before.topLeft(), QSize(before.width(), 340)));
+    QTRY_COMPARE(screenNamed("FormMe")->frameGeometry(), QRect(before.topLeft(), QSize(before.width(), 340)));
     QVERIFY(!more->isVisible());
-    QVERIFY(FormMe->rect().contains(placeOf("Label9")));
-    QVERIFY(FormMe->rect().contains(placeOf("GroupBox3")));
+    QVERIFY(screenNamed("FormMe")->rect().contains(placeOf("Label9")));
+    QVERIFY(screenNamed("FormMe")->rect().contains(placeOf("GroupBox3")));
 
-    FormMe->closeScreen();
-    QVERIFY(!FormMe->isVisible());
-    QVERIFY(showAndWait(FormMe));
-    QTRY_COMPARE(FormMe->frameGeometry(), QRect(before.topLeft(), QSize(before.width(), 340)));
+    screenNamed("FormMe")->closeScreen();
+    QVERIFY(!screenNamed("FormMe")->isVisible());
+    QVERIFY(showAndWait(screenNamed("FormMe")));
+    QTRY_COMPARE(screenNamed("FormMe")->frameGeometry(), QRect(before.topLeft(), QSize(before.width(), 340)));
     QVERIFY(!more->isVisible());
 }
 
 void TestAbout::morePressFeedback()
 {
     QVERIFY(showWithFrame());
-    auto *more = FormMe->findChild<Panel *>("Panel1");
+    auto *more = screenNamed("FormMe")->findChild<Panel *>("Panel1");
     QCOMPARE(more->outerBevel(), Bevel::None);
     QCOMPARE(more->innerBevel(), Bevel::Raised);
     // The group box's font and caption colour.
-    QCOMPARE(more->font(), FormMe->findChild<GroupBox *>("GroupBox1")->font());
+    QCOMPARE(more->font(), screenNamed("FormMe")->findChild<GroupBox *>("GroupBox1")->font());
     QCOMPARE(more->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     const QPoint centre = placeOf("Panel1").center();
-    QTest::mousePress(FormMe->windowHandle(), Qt::LeftButton, {}, centre);
+    QTest::mousePress(screenNamed("FormMe")->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(more->innerBevel(), Bevel::Lowered);
     QCOMPARE(more->outerBevel(), Bevel::None);
-    QTest::mouseRelease(FormMe->windowHandle(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(screenNamed("FormMe")->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(more->innerBevel(), Bevel::Raised);
 }
 

@@ -24,7 +24,7 @@ private slots:
 
 void TestAccessibility::controlsAreExposedWithRoleTextAndAction()
 {
-    Screen screen(settings("Fixture"));
+    Screen screen(testScreens(), settings("Fixture"));
     const QByteArray jpeg = jpegOf({20, 20}, Qt::red);
     auto *picture = new Picture(&screen, "Image1", {0, 0, 20, 20}, jpeg);
     picture->setHint(QStringLiteral("Перстаки"), true);

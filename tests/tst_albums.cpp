@@ -1,13 +1,13 @@
 // The two albums: one picture at a time chosen by number, the description box revealed and hidden
 // by widening and narrowing the window, and the albums' texts.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "descriptionbox.h"
 #include "program.h"
 
-#include "Unit4.h"
-#include "Unit8.h"
+#include "loweredalbum.h"
+#include "tattooalbum.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -31,9 +31,9 @@ struct Album
 Album album(const QString &name)
 {
     if (name == QLatin1String("Form8"))
-        return {Form8, 84, QStringLiteral("Label"), QStringLiteral("Panel1"),
+        return {screenNamed("Form8"), 84, QStringLiteral("Label"), QStringLiteral("Panel1"),
                 QStringLiteral("Panel2"), 604, 368};
-    return {Form4, 12, QStringLiteral("Panel"), QStringLiteral("Panel14"),
+    return {screenNamed("Form4"), 12, QStringLiteral("Panel"), QStringLiteral("Panel14"),
             QStringLiteral("Panel13"), 452, 270};
 }
 
@@ -132,12 +132,12 @@ private slots:
 
 void TestAlbums::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestAlbums::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestAlbums::numbersStandOnTheirGrid_data()
@@ -166,15 +166,15 @@ void TestAlbums::numbersStandOnTheirGrid()
 {
     QFETCH(int, number);
     QFETCH(QPoint, place);
-    auto *label = Form8->findChild<Label *>(QStringLiteral("Label%1").arg(number));
+    auto *label = screenNamed("Form8")->findChild<Label *>(QStringLiteral("Label%1").arg(number));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::number(number));
     QCOMPARE(label->geometry().topLeft(), place);
 
     // Number 59 alone is drawn in the desktop's text colour.
-    QVERIFY(showAndWait(Form8));
-    const QImage shot = Form8->grab().toImage();
-    const QColor wanted = number == 59 ? Form8->palette().color(QPalette::WindowText)
+    QVERIFY(showAndWait(screenNamed("Form8")));
+    const QImage shot = screenNamed("Form8")->grab().toImage();
+    const QColor wanted = number == 59 ? screenNamed("Form8")->palette().color(QPalette::WindowText)
                                        : QColor(64, 0, 0);
     bool found = false;
     const QRect box = label->geometry();
@@ -192,7 +192,7 @@ void TestAlbums::startingState_data()
     QTest::newRow("tattoo album: picture 39, empty box") << "Form8" << "Image39" << QString("");
     QTest::newRow("album of the lowered: picture 1, the introduction")
         << "Form4" << "Image1"
-        << content::texts("Unit4").list("Introduction").join(QLatin1Char('\n'));
+        << content::texts("loweredalbum").list("Introduction").join(QLatin1Char('\n'));
 }
 
 void TestAlbums::startingState()
@@ -396,33 +396,33 @@ void TestAlbums::writtenSayingsHaveBlankTexts()
 {
     QFETCH(int, number);
     QFETCH(QString, text);
-    QVERIFY(showAndWait(Form8));
+    QVERIFY(showAndWait(screenNamed("Form8")));
     // A text first, so that a blank that is not written would show.
-    clickControl(Form8, "Label1");
-    clickControl(Form8, QStringLiteral("Label%1").arg(number));
-    QCOMPARE(description(Form8), text);
-    QCOMPARE(visiblePictures(Form8), QStringList{QStringLiteral("Image%1").arg(number)});
+    clickControl(screenNamed("Form8"), "Label1");
+    clickControl(screenNamed("Form8"), QStringLiteral("Label%1").arg(number));
+    QCOMPARE(description(screenNamed("Form8")), text);
+    QCOMPARE(visiblePictures(screenNamed("Form8")), QStringList{QStringLiteral("Image%1").arg(number)});
 }
 
 void TestAlbums::introductionUntilTheFirstNumber()
 {
-    QVERIFY(showWithFrame(Form4));
-    const QString introduction = description(Form4);
+    QVERIFY(showWithFrame(screenNamed("Form4")));
+    const QString introduction = description(screenNamed("Form4"));
     QCOMPARE(introduction.split(QLatin1Char('\n')).size(), 17);
-    clickControl(Form4, "Panel14");
-    clickControl(Form4, "Panel13");
-    clickControl(Form4, "Panel14");
-    QCOMPARE(description(Form4), introduction);
+    clickControl(screenNamed("Form4"), "Panel14");
+    clickControl(screenNamed("Form4"), "Panel13");
+    clickControl(screenNamed("Form4"), "Panel14");
+    QCOMPARE(description(screenNamed("Form4")), introduction);
     // Number 1's picture was shown already; its text was not.
-    clickControl(Form4, "Panel1");
-    QCOMPARE(description(Form4), stored(Form4, "Description1"));
-    QVERIFY(description(Form4) != introduction);
-    QCOMPARE(visiblePictures(Form4), QStringList{"Image1"});
+    clickControl(screenNamed("Form4"), "Panel1");
+    QCOMPARE(description(screenNamed("Form4")), stored(screenNamed("Form4"), "Description1"));
+    QVERIFY(description(screenNamed("Form4")) != introduction);
+    QCOMPARE(visiblePictures(screenNamed("Form4")), QStringList{"Image1"});
     // Nothing brings the introduction back.
-    clickControl(Form4, "Panel13");
-    Form4->closeScreen();
-    QVERIFY(showAndWait(Form4));
-    QCOMPARE(description(Form4), stored(Form4, "Description1"));
+    clickControl(screenNamed("Form4"), "Panel13");
+    screenNamed("Form4")->closeScreen();
+    QVERIFY(showAndWait(screenNamed("Form4")));
+    QCOMPARE(description(screenNamed("Form4")), stored(screenNamed("Form4"), "Description1"));
 }
 
 void TestAlbums::pressFeedback_data()
@@ -480,9 +480,9 @@ void TestAlbums::descriptionTexts_data()
     for (int n = 1; n <= 84; ++n)
         if (n < 65 || n > 72)
             tattoos << n;
-    QTest::newRow("tattoo album, all but the written sayings") << "Unit8" << tattoos << 31 << 255;
+    QTest::newRow("tattoo album, all but the written sayings") << "tattooalbum" << tattoos << 31 << 255;
     QTest::newRow("album of the lowered")
-        << "Unit4" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 20 << 250;
+        << "loweredalbum" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 20 << 250;
 }
 
 void TestAlbums::descriptionTexts()
@@ -510,11 +510,11 @@ void TestAlbums::quotedDescriptions_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tattoo album 23") << "Unit8" << "Description23"
+    QTest::newRow("tattoo album 23") << "tattooalbum" << "Description23"
                                      << "Три карты, пробитые стрелой. Нательный знак карточных шулеров.";
     QTest::newRow("tattoo album 56, ending in a blank")
-        << "Unit8" << "Description56" << "Наполеон. Символ власти и авантюризма. ";
-    QTest::newRow("album of the lowered 12") << "Unit4" << "Description12"
+        << "tattooalbum" << "Description56" << "Наполеон. Символ власти и авантюризма. ";
+    QTest::newRow("album of the lowered 12") << "loweredalbum" << "Description12"
                                              << "Наносится за воровство у своих";
 }
 
@@ -528,7 +528,7 @@ void TestAlbums::quotedDescriptions()
 
 void TestAlbums::introductionText()
 {
-    const QStringList lines = content::texts("Unit4").list("Introduction");
+    const QStringList lines = content::texts("loweredalbum").list("Introduction");
     QCOMPARE(lines.size(), 17);
     QCOMPARE(lines.first(), QStringLiteral("К татуировкам, которые "));
     for (int i = 0; i < lines.size(); ++i) {

@@ -1,15 +1,15 @@
 // The six catalogue pages: where their controls stand, where their buttons lead (each step in
 // order), what a picture click writes into the description box, and which picture takes a click
 // where two overlap.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "descriptionbox.h"
 #include "groupbox.h"
 #include "program.h"
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "ringspage1.h"
+#include "mainmenu.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -23,14 +23,6 @@ const QString OneLinePrompt =
     QStringLiteral("*** Щелкните на рисунке, чтобы прочитать обозначение татуировки ***");
 const QString TwoLinePrompt =
     QStringLiteral("*** Щелкните на рисунке, чтобы прочитать обозначение \nтатуировки ***");
-
-Screen *screenNamed(const QString &name)
-{
-    for (Screen *screen : Screen::all())
-        if (screen->objectName() == name)
-            return screen;
-    return nullptr;
-}
 
 Picture *pictureOf(Screen *page, const QString &name)
 {
@@ -72,7 +64,7 @@ bool follow(const QStringList &route)
 // Shows the main menu, as at start, and follows the route from there.
 bool fromMenu(const QStringList &route)
 {
-    return showAndWait(MainForm) && follow(route);
+    return showAndWait(screenNamed("MainForm")) && follow(route);
 }
 
 // The routes to each page from the main menu.
@@ -153,12 +145,12 @@ private slots:
 
 void TestCatalogue::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestCatalogue::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestCatalogue::buttonsTakeTheirStepsInOrder_data()
@@ -663,12 +655,12 @@ void TestCatalogue::pressedLookingPanelRisesAfterItsFirstClick()
 
     // An ordinary panel: pressing lowers the inner ring only.
     QVERIFY(fromMenu(ToForm1));
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    auto *next = Form1->findChild<Panel *>("Panel1");
-    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, next->geometry().center());
+    QVERIFY(QTest::qWaitForWindowExposed(screenNamed("Form1")));
+    auto *next = screenNamed("Form1")->findChild<Panel *>("Panel1");
+    QTest::mousePress(screenNamed("Form1")->windowHandle(), Qt::LeftButton, {}, next->geometry().center());
     QCOMPARE(next->innerBevel(), Bevel::Lowered);
     QCOMPARE(next->outerBevel(), Bevel::Raised);
-    QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, next->geometry().center());
+    QTest::mouseRelease(screenNamed("Form1")->windowHandle(), Qt::LeftButton, {}, next->geometry().center());
     QCOMPARE(next->innerBevel(), Bevel::Raised);
 }
 

@@ -1,6 +1,8 @@
 // The catalogue pages' texts: every picture has a text of the right length, the quoted examples
 // stand where they belong, and on the two rings pages each text relates to its tooltip hint as
 // laid down.
+#include "programfixtures.h"
+
 #include "content.h"
 #include "picture.h"
 #include "program.h"
@@ -9,16 +11,9 @@
 #include <QTest>
 
 using namespace velorna;
+using namespace fixtures;
 
 namespace {
-
-Screen *screenNamed(const QString &name)
-{
-    for (Screen *screen : Screen::all())
-        if (screen->objectName() == name)
-            return screen;
-    return nullptr;
-}
 
 const content::TextTable &textsOf(const char *unit)
 {
@@ -32,8 +27,8 @@ class TestCatalogueContent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { createScreenSet(); }
-    void cleanupTestCase() { destroyScreenSet(); }
+    void initTestCase() { makeScreenSet(); }
+    void cleanupTestCase() { dropScreenSet(); }
 
     void everyPictureHasOneTextOfItsOwn_data();
     void everyPictureHasOneTextOfItsOwn();
@@ -96,21 +91,21 @@ void TestCatalogueContent::textLengths_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("lengths");
-    QTest::newRow("rings page 1 texts") << "Unit1" << ""
+    QTest::newRow("rings page 1 texts") << "ringspage1" << ""
         << "Image1:68 Image2:94 Image3:126 Image4:109 Image5:68 Image6:76 Image7:48 Image8:70 Image9:22 Image10:20 Image11:105 Image12:60 Image13:136 Image14:124 Image15:114";
-    QTest::newRow("rings page 1 hints") << "Unit1" << ".Hint"
+    QTest::newRow("rings page 1 hints") << "ringspage1" << ".Hint"
         << "Image1:96 Image2:242 Image3:144 Image4:109 Image5:68 Image6:77 Image7:48 Image8:70 Image9:22 Image10:92 Image11:153 Image12:60 Image13:137 Image14:124 Image15:114";
-    QTest::newRow("rings page 2 texts") << "Unit2" << ""
+    QTest::newRow("rings page 2 texts") << "ringspage2" << ""
         << "Image1:87 Image2:96 Image3:110 Image4:109 Image5:66 Image6:130 Image7:122 Image8:95 Image9:89 Image10:72 Image11:75 Image12:89 Image13:145 Image14:119 Image15:96";
-    QTest::newRow("rings page 2 hints") << "Unit2" << ".Hint"
+    QTest::newRow("rings page 2 hints") << "ringspage2" << ".Hint"
         << "Image1:87 Image2:108 Image3:110 Image5:66 Image6:130 Image7:145 Image8:135 Image9:89 Image10:87 Image11:75 Image12:89 Image13:145 Image14:119 Image15:96";
-    QTest::newRow("ring grid page 1") << "Unit9" << ""
+    QTest::newRow("ring grid page 1") << "ringgridpage1" << ""
         << "Image1:51 Image2:88* Image3:56* Image4:67* Image5:12 Image6:61* Image7:67* Image8:53 Image9:64* Image10:102* Image11:52* Image12:24* Image13:65* Image14:62* Image15:49* Image16:52 Image17:56 Image18:56* Image19:71* Image20:72* Image21:29 Image22:72* Image23:76* Image24:53*";
-    QTest::newRow("ring grid page 2") << "Unit10" << ""
+    QTest::newRow("ring grid page 2") << "ringgridpage2" << ""
         << "Image1:71* Image2:59 Image3:88* Image4:60 Image5:41* Image6:20* Image7:53* Image8:64* Image9:9 Image10:26 Image11:36* Image12:63* Image13:62* Image14:81* Image15:64* Image16:54* Image17:56 Image18:48* Image19:9 Image21:56* Image22:47* Image23:37 Image24:12";
-    QTest::newRow("thieves' page 1") << "Unit11" << ""
+    QTest::newRow("thieves' page 1") << "thievespage1" << ""
         << "Image1:87* Image2:116 Image3:80* Image4:62 Image5:9 Image6:82 Image7:32* Image8:65* Image9:133* Image10:53* Image11:108* Image12:110* Image13:60* Image14:160* Image15:80* Image16:79* Image21:122* Image22:191*";
-    QTest::newRow("thieves' page 2") << "Unit12" << ""
+    QTest::newRow("thieves' page 2") << "thievespage2" << ""
         << "Image1:87* Image2:78 Image3:26 Image4:69* Image5:36* Image7:46* Image8:84* Image9:64* Image10:56* Image11:60* Image12:70* Image13:63* Image14:101* Image15:80* Image16:80* Image21:85* Image22:84*";
 }
 
@@ -143,21 +138,21 @@ void TestCatalogueContent::quotedExamples_data()
                                           << QString::fromUtf8(text);
     };
     const char *neutral = "Перстень мужика - осужденного, держащего в зоне нейтралитет.";
-    row("Unit1", "Image12", neutral);
-    row("Unit1", "Image12.Hint", neutral);
-    row("Unit1", "Image1", "Означает, что владелец отбывал наказание за грабеж. Перстень готика.");
-    row("Unit1", "Image1.Hint",
+    row("ringspage1", "Image12", neutral);
+    row("ringspage1", "Image12.Hint", neutral);
+    row("ringspage1", "Image1", "Означает, что владелец отбывал наказание за грабеж. Перстень готика.");
+    row("ringspage1", "Image1.Hint",
         "Белый крест на черном фоне. Означает, что владелец отбывал наказание за грабеж. Перстень готика.");
     const char *rays =
         "Черный крест с отходящими лучами. Символизирует судимость. Количество лучей означает число ходок";
-    row("Unit2", "Image15", rays);
-    row("Unit2", "Image15.Hint", rays);
-    row("Unit9", "Image5", "Зэк-отрицала");
-    row("Unit9", "Image16", "Вор. Заключенный, осужденный по статье 145 УК РСФСР.");
-    row("Unit10", "Image24", "Зэк-анархист");
-    row("Unit10", "Image9", "Авторитет");
-    row("Unit10", "Image19", "Авторитет");
-    row("Unit11", "Image5", "Отрицала.");
+    row("ringspage2", "Image15", rays);
+    row("ringspage2", "Image15.Hint", rays);
+    row("ringgridpage1", "Image5", "Зэк-отрицала");
+    row("ringgridpage1", "Image16", "Вор. Заключенный, осужденный по статье 145 УК РСФСР.");
+    row("ringgridpage2", "Image24", "Зэк-анархист");
+    row("ringgridpage2", "Image9", "Авторитет");
+    row("ringgridpage2", "Image19", "Авторитет");
+    row("thievespage1", "Image5", "Отрицала.");
 }
 
 void TestCatalogueContent::quotedExamples()
@@ -171,7 +166,7 @@ void TestCatalogueContent::quotedExamples()
 void TestCatalogueContent::hintsRelateToTheirTexts()
 {
     // Thieves' page 2's Image8: the rank first, then two quoted mottoes.
-    const QString chief = textsOf("Unit12").text(QStringLiteral("Image8"));
+    const QString chief = textsOf("thievespage2").text(QStringLiteral("Image8"));
     QVERIFY(chief.startsWith(QStringLiteral("Вор в законе.")));
     QCOMPARE(chief.count(QLatin1Char('"')), 4);
 
@@ -180,8 +175,8 @@ void TestCatalogueContent::hintsRelateToTheirTexts()
         const char *unit;
         QStringList same;
     } pages[] = {
-        {"Unit1", {"Image4", "Image5", "Image7", "Image8", "Image9", "Image12", "Image14", "Image15"}},
-        {"Unit2", {"Image1", "Image5", "Image6", "Image9", "Image11", "Image12", "Image13", "Image14",
+        {"ringspage1", {"Image4", "Image5", "Image7", "Image8", "Image9", "Image12", "Image14", "Image15"}},
+        {"ringspage2", {"Image1", "Image5", "Image6", "Image9", "Image11", "Image12", "Image13", "Image14",
                    "Image15"}},
     };
     for (const auto &page : pages) {
@@ -193,14 +188,14 @@ void TestCatalogueContent::hintsRelateToTheirTexts()
             const QByteArray where = QByteArray(page.unit) + ' ' + picture.toLatin1();
             if (page.same.contains(picture))
                 QVERIFY2(hint == text, where.constData());
-            else if (QByteArray(page.unit) == "Unit2" && n == 4)
+            else if (QByteArray(page.unit) == "ringspage2" && n == 4)
                 QVERIFY2(!texts.contains(picture + QStringLiteral(".Hint")), where.constData());
             else
                 QVERIFY2(!hint.isEmpty() && hint != text, where.constData());
         }
     }
 
-    const content::TextTable &rings = textsOf("Unit1");
+    const content::TextTable &rings = textsOf("ringspage1");
     const QString text1 = rings.text(QStringLiteral("Image1"));
     QCOMPARE(rings.text(QStringLiteral("Image1.Hint")),
              QStringLiteral("Белый крест на черном фоне. ") + text1);

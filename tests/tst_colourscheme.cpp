@@ -3,12 +3,12 @@
 //
 // A desktop's scheme reaches the program as the application palette and fonts that Qt's platform
 // theme sets before the program's own set-up; the tests put them in place the same way.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "look.h"
 #include "program.h"
 
-#include "Unit3.h"
+#include "mainmenu.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -52,14 +52,6 @@ QPalette highContrastPalette()
     contrast.setColor(QPalette::Highlight, QColor(255, 255, 0));
     contrast.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
     return contrast;
-}
-
-Screen *screenNamed(const char *name)
-{
-    for (Screen *screen : Screen::all())
-        if (screen->objectName() == QLatin1String(name))
-            return screen;
-    return nullptr;
 }
 
 // A click as the user makes it: the control's clicked() signal.
@@ -112,7 +104,7 @@ using Renderings = std::map<QString, QImage>;
 Renderings renderEveryState(QStringList &problems)
 {
     setUpApplication(*qApp);
-    createScreenSet();
+    makeScreenSet();
     Renderings images;
     auto shoot = [&images](Screen *screen, const QString &name) {
         QCoreApplication::processEvents();
@@ -143,7 +135,7 @@ Renderings renderEveryState(QStringList &problems)
     } else {
         problems << QStringLiteral("no Memo1 on Form7");
     }
-    destroyScreenSet();
+    dropScreenSet();
     return images;
 }
 
@@ -230,9 +222,9 @@ void TestColourScheme::tooltipsKeepTheDesktopsFontAndColours()
     const QFont desktopFont(QStringLiteral("DejaVu Sans"), 10);
     becomeDesktop(desktop, desktopFont);
     setUpApplication(*qApp);
-    createScreenSet();
-    auto *button = MainForm->findChild<QWidget *>(QStringLiteral("Panel1"));
-    QVERIFY(showAndWait(MainForm));
+    makeScreenSet();
+    auto *button = screenNamed("MainForm")->findChild<QWidget *>(QStringLiteral("Panel1"));
+    QVERIFY(showAndWait(screenNamed("MainForm")));
     QHelpEvent help(QEvent::ToolTip, {5, 5}, button->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(button, &help);
     QWidget *tip = nullptr;
@@ -244,7 +236,7 @@ void TestColourScheme::tooltipsKeepTheDesktopsFontAndColours()
     const QPalette colours = tip->palette();
     const QPalette screens = QApplication::palette();
     QToolTip::hideText();
-    destroyScreenSet();
+    dropScreenSet();
     becomeDesktop(m_lightDesktop, m_desktopFont);
 
     QCOMPARE(shown.family(), desktopFont.family());

@@ -7,6 +7,9 @@
 #include "groupbox.h"
 #include "textbox.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -28,7 +31,7 @@ namespace {
 class Fixture : public Screen
 {
 public:
-    Fixture() : Screen(settings("Fixture"))
+    Fixture() : Screen(testScreens(), settings("Fixture"))
     {
         red = jpegOf({40, 30}, Qt::red);    // smaller than its box
         blue = jpegOf({60, 60}, Qt::blue);  // larger than its box
@@ -99,6 +102,7 @@ private slots:
 
     void clickGoesToTheControlOnTop_data();
     void clickGoesToTheControlOnTop();
+    void aDestroyedControlLeavesItsSurface();
     void pressAndReleaseSemantics_data();
     void pressAndReleaseSemantics();
     void rightReleaseReachesOnlyThePanelUnderThePointer();
@@ -163,6 +167,22 @@ void TestControls::clickGoesToTheControlOnTop()
     Recorder recorder(m_screen.get());
     QTest::mouseClick(window(), Qt::LeftButton, {}, at);
     QCOMPARE(recorder.log, events);
+}
+
+// Even while it holds the press: the release that follows reaches nothing that is gone.
+void TestControls::aDestroyedControlLeavesItsSurface()
+{
+    QVERIFY(showAndWait(m_screen.get()));
+    const QPoint overlap(45, 45);
+    QCOMPARE(m_screen->drawnAt(overlap), m_screen->over);
+    QTest::mousePress(window(), Qt::LeftButton, {}, overlap);
+    delete std::exchange(m_screen->over, nullptr);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, overlap);
+    const auto &drawn = m_screen->drawnControls();
+    QCOMPARE(std::count_if(drawn.begin(), drawn.end(),
+                           [](DrawnControl *c) { return c->objectName() == "Over"; }),
+             0);
+    QCOMPARE(m_screen->drawnAt(overlap), m_screen->under);
 }
 
 void TestControls::pressAndReleaseSemantics_data()
@@ -258,7 +278,7 @@ void TestControls::releaseOverALoweredPanelRaisesItWhereverThePressWas()
     QFETCH(QString, pressedOn);
     QFETCH(Qt::MouseButton, button);
     new DescriptionBox(m_screen.get(), "RichEdit1", {10, 100, 80, 40}, TestFont, QStringLiteral("Text"));
-    Screen second(settings("Second", {120, 60}));
+    Screen second(testScreens(), settings("Second", {120, 60}));
     auto *secondPanel = new Panel(&second, "Panel1", {10, 10, 60, 25}, QStringLiteral("Back"),
                                   TestFont, colours::LightGrey);
     secondPanel->setInnerBevel(Bevel::Raised);

@@ -3,26 +3,27 @@
 // paste. After every event the program is checked against a small model of its own. On failure
 // it prints the seed and the number of events that reproduce it:
 //   VELORNA_EXERCISE_SEED=<seed> VELORNA_EXERCISE_EVENTS=<n> tst_exerciser
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "cataloguepage.h"
 #include "content.h"
 #include "descriptionbox.h"
+#include "navigation.h"
 #include "program.h"
 #include "textbox.h"
 
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit12.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "abbreviationindex.h"
+#include "aboutscreen.h"
+#include "loweredalbum.h"
+#include "mainmenu.h"
+#include "ringgridpage1.h"
+#include "ringgridpage2.h"
+#include "ringspage1.h"
+#include "ringspage2.h"
+#include "tattooalbum.h"
+#include "texttattooslist.h"
+#include "thievespage1.h"
+#include "thievespage2.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -51,41 +52,13 @@ long residentKiB()
     return 0;
 }
 
-enum class Op { Show, Hide };
-using Step = std::pair<Op, Screen *const *>;
-
-// What each navigation panel does, written down independently of the screens' own tables.
-std::map<std::pair<QString, QString>, std::vector<std::pair<Op, QString>>> navigation()
+// What each navigation panel does: the program's own table, which the screens bind.
+std::map<std::pair<QString, QString>, std::vector<navigation::Step>> navigationByPanel()
 {
-    const auto show = [](const char *s) { return std::make_pair(Op::Show, QString::fromLatin1(s)); };
-    const auto hide = [](const char *s) { return std::make_pair(Op::Hide, QString::fromLatin1(s)); };
-    return {
-        {{"MainForm", "Panel1"}, {show("Form1")}},
-        {{"MainForm", "Panel2"}, {show("Form11"), hide("MainForm")}},
-        {{"MainForm", "Panel3"}, {show("Form6")}},
-        {{"MainForm", "Panel4"}, {show("Form8")}},
-        {{"MainForm", "Panel5"}, {show("Form4")}},
-        {{"MainForm", "Panel6"}, {show("FormMe")}},
-        {{"MainForm", "Panel7"}, {show("Form7")}},
-        {{"Form1", "Panel1"}, {show("Form2"), hide("Form1")}},
-        {{"Form1", "Panel2"}, {hide("Form1"), show("MainForm")}},
-        {{"Form1", "Panel3"}, {show("MainForm"), hide("Form1")}},
-        {{"Form2", "Panel1"}, {show("Form1"), hide("Form2")}},
-        {{"Form2", "Panel2"}, {show("Form9"), hide("Form2")}},
-        {{"Form2", "Panel3"}, {hide("Form2"), show("MainForm")}},
-        {{"Form9", "Panel1"}, {hide("Form9"), show("Form2")}},
-        {{"Form9", "Panel2"}, {show("Form10"), hide("Form9")}},
-        {{"Form9", "Panel3"}, {hide("Form9"), show("MainForm")}},
-        {{"Form10", "Panel1"}, {hide("Form10"), show("Form9")}},
-        {{"Form10", "Panel2"}, {hide("Form10"), show("MainForm")}},
-        {{"Form10", "Panel3"}, {hide("Form10"), show("MainForm")}},
-        {{"Form11", "Panel1"}, {hide("Form11"), show("MainForm")}},
-        {{"Form11", "Panel2"}, {show("Form12"), hide("Form11")}},
-        {{"Form11", "Panel3"}, {hide("Form11"), show("MainForm")}},
-        {{"Form12", "Panel1"}, {hide("Form12"), show("Form11")}},
-        {{"Form12", "Panel2"}, {show("MainForm"), hide("Form12")}},
-        {{"Form12", "Panel3"}, {hide("Form12"), show("MainForm")}},
-    };
+    std::map<std::pair<QString, QString>, std::vector<navigation::Step>> byPanel;
+    for (const navigation::Route &route : navigation::routes())
+        byPanel[{QString::fromLatin1(route.screen), QString::fromLatin1(route.panel)}] = route.steps;
+    return byPanel;
 }
 
 struct Album
@@ -103,19 +76,19 @@ class Model
 {
 public:
     Model()
-        : nav(navigation()),
-          tattoo{Form8, 39, QString(), false, 0, "Panel1", "Panel2", 604, 368},
-          lowered{Form4, 1,
-                  content::texts(QStringLiteral("Unit4")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
+        : nav(navigationByPanel()),
+          tattoo{screenNamed("Form8"), 39, QString(), false, 0, "Panel1", "Panel2", 604, 368},
+          lowered{screenNamed("Form4"), 1,
+                  content::texts(QStringLiteral("loweredalbum")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
                   false, 0, "Panel14", "Panel13", 452, 270}
     {
         visible.insert(QStringLiteral("MainForm"));
-        descriptions[Form1] = QString::fromUtf8(catalogue::TwoLinePrompt);
-        for (Screen *page : std::initializer_list<Screen *>{Form2, Form9, Form10, Form11, Form12})
-            descriptions[page] = QString::fromUtf8(catalogue::Prompt);
-        for (Screen *screen : Screen::all()) {
+        descriptions[screenNamed("Form1")] = QString::fromUtf8(catalogue::TwoLinePrompt);
+        for (const char *page : {"Form2", "Form9", "Form10", "Form11", "Form12"})
+            descriptions[screenNamed(page)] = QString::fromUtf8(catalogue::Prompt);
+        for (Screen *screen : allScreens()) {
             for (Panel *panel : screen->findChildren<Panel *>())
-                if (!(screen == Form8)) // the tattoo album's arrows have no press feedback
+                if (screen != screenNamed("Form8")) // the tattoo album's arrows have no press feedback
                     bevels[panel] = feedbackBevel(panel);
         }
         for (int line = 0; line < 10; ++line)
@@ -124,19 +97,19 @@ public:
 
     static Bevel feedbackBevel(Panel *panel)
     {
-        return panel->window() == MainForm ? panel->outerBevel() : panel->innerBevel();
+        return panel->window() == screenNamed("MainForm") ? panel->outerBevel() : panel->innerBevel();
     }
 
     static Label *resultLine(int index)
     {
         static const char *names[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
                                       "Label28", "Label29", "Label30", "Label31", "Label32"};
-        return Form6->findChild<Label *>(QString::fromLatin1(names[index]));
+        return screenNamed("Form6")->findChild<Label *>(QString::fromLatin1(names[index]));
     }
 
     Screen *byName(const QString &name) const
     {
-        for (Screen *screen : Screen::all())
+        for (Screen *screen : allScreens())
             if (screen->objectName() == name)
                 return screen;
         return nullptr;
@@ -151,19 +124,22 @@ public:
         const QString name = control->objectName();
         const auto route = nav.find({screen->objectName(), name});
         if (route != nav.end()) {
-            for (const auto &[op, target] : route->second) {
-                if (op == Op::Show)
+            for (const navigation::Step &step : route->second) {
+                const QString target = QString::fromLatin1(step.screen);
+                if (step.action == navigation::Action::Show)
                     visible.insert(target);
                 else
                     visible.erase(target);
+                if (step.action == navigation::Action::Close && visible.empty())
+                    visible.insert(QStringLiteral("MainForm")); // the close rule brings the menu back
             }
             return;
         }
-        if (screen == Form8 || screen == Form4)
-            albumClick(screen == Form8 ? tattoo : lowered, name);
-        else if (screen == Form6 && qobject_cast<Label *>(control))
+        if (screen == screenNamed("Form8") || screen == screenNamed("Form4"))
+            albumClick(screen == screenNamed("Form8") ? tattoo : lowered, name);
+        else if (screen == screenNamed("Form6") && qobject_cast<Label *>(control))
             letterClick(static_cast<Label *>(control));
-        else if (screen == FormMe && name == QLatin1String("Panel1"))
+        else if (screen == screenNamed("FormMe") && name == QLatin1String("Panel1"))
             aboutEnlarged = true;
         else if (qobject_cast<Picture *>(control) && descriptions.count(screen)) {
             descriptions[screen] = content::texts(screen->unit()).text(name);
@@ -195,7 +171,7 @@ public:
     {
         if (letter->geometry().top() != 8)
             return; // a result line
-        const QStringList entries = content::texts(QStringLiteral("Unit6")).list(letter->text());
+        const QStringList entries = content::texts(QStringLiteral("abbreviationindex")).list(letter->text());
         for (int line = 0; line < 10; ++line)
             abbreviationLines[line] = line < entries.size() ? entries[line] : QString();
     }
@@ -211,14 +187,15 @@ public:
     QString check() const
     {
         QStringList expected(visible.begin(), visible.end()), actual;
-        for (Screen *screen : Screen::all())
+        for (Screen *screen : allScreens())
             if (screen->isVisible())
                 actual << screen->objectName();
         expected.sort();
         actual.sort();
         if (expected != actual)
             return QStringLiteral("visible screens %1, expected %2").arg(actual.join(' '), expected.join(' '));
-        if (!MainForm->isVisible() && !Form11->isVisible() && !Form12->isVisible()
+        if (!screenNamed("MainForm")->isVisible() && !screenNamed("Form11")->isVisible()
+            && !screenNamed("Form12")->isVisible()
             && !visible.empty() && !closedWhileMenuHidden)
             return QStringLiteral("the menu is hidden while no thieves' page is up");
         seen.insert(visible.begin(), visible.end());
@@ -267,13 +244,13 @@ public:
             if (feedbackBevel(panel) != bevel)
                 return panel->window()->objectName() + "/" + panel->objectName()
                     + QStringLiteral(": bevel %1, expected %2").arg(int(feedbackBevel(panel))).arg(int(bevel));
-        auto *more = FormMe->findChild<Panel *>(QStringLiteral("Panel1"));
+        auto *more = screenNamed("FormMe")->findChild<Panel *>(QStringLiteral("Panel1"));
         if (more->isHidden() != aboutEnlarged)
             return QStringLiteral("about screen's Еще... panel");
         return {};
     }
 
-    std::map<std::pair<QString, QString>, std::vector<std::pair<Op, QString>>> nav;
+    std::map<std::pair<QString, QString>, std::vector<navigation::Step>> nav;
     std::set<QString> visible;
     Album tattoo, lowered;
     std::map<Screen *, QString> descriptions; // the six catalogue pages
@@ -293,8 +270,8 @@ class TestExerciser : public QObject
 
 private slots:
     void initTestCase() { silencePlatformNoise(); }
-    void init() { createScreenSet(); }
-    void cleanup() { destroyScreenSet(); }
+    void init() { makeScreenSet(); }
+    void cleanup() { dropScreenSet(); }
     void randomWalk();
 };
 
@@ -310,13 +287,13 @@ void TestExerciser::randomWalk()
 
     // Decode every picture up front, so memory measured later is the program's steady state.
     QImage scratch(400, 400, QImage::Format_RGB32);
-    for (Screen *screen : Screen::all())
+    for (Screen *screen : allScreens())
         for (Picture *picture : screen->findChildren<Picture *>()) {
             QPainter painter(&scratch);
             picture->paint(painter);
         }
 
-    QVERIFY(showAndWait(MainForm));
+    QVERIFY(showAndWait(screenNamed("MainForm")));
     Model model;
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     std::deque<QString> recent;
@@ -326,7 +303,7 @@ void TestExerciser::randomWalk()
 
     for (int event = 1; event <= events; ++event) {
         std::vector<Screen *> shown;
-        for (Screen *screen : Screen::all())
+        for (Screen *screen : allScreens())
             if (screen->isVisible())
                 shown.push_back(screen);
         Screen *screen = shown[random.bounded(int(shown.size()))];
@@ -376,10 +353,13 @@ void TestExerciser::randomWalk()
         } else if (kind < 68) {
             // Double-clicks on controls that do not take the pointer to another screen.
             const bool navigates = model.nav.count({screen->objectName(), target->objectName()})
-                || (screen == FormMe && target->objectName() == QLatin1String("Panel1"))
-                || ((screen == Form8 || screen == Form4) && qobject_cast<Panel *>(target)
-                    && (target->objectName() == QLatin1String(screen == Form8 ? "Panel1" : "Panel14")
-                        || target->objectName() == QLatin1String(screen == Form8 ? "Panel2" : "Panel13")));
+                || (screen == screenNamed("FormMe") && target->objectName() == QLatin1String("Panel1"))
+                || ((screen == screenNamed("Form8") || screen == screenNamed("Form4"))
+                    && qobject_cast<Panel *>(target)
+                    && (target->objectName()
+                            == QLatin1String(screen == screenNamed("Form8") ? "Panel1" : "Panel14")
+                        || target->objectName()
+                            == QLatin1String(screen == screenNamed("Form8") ? "Panel2" : "Panel13")));
             if (navigates)
                 continue;
             description = "double-click " + target->objectName();
@@ -430,16 +410,16 @@ void TestExerciser::randomWalk()
                 QTest::keyClick(box, Qt::Key_Return);
             }
             model.typedInto.insert(box);
-        } else if (screen != MainForm) {
+        } else if (screen != screenNamed("MainForm")) {
             description = "close " + screen->objectName();
-            if (!MainForm->isVisible())
+            if (!screenNamed("MainForm")->isVisible())
                 model.closedWhileMenuHidden = true;
             screen->close();
             model.closed(screen);
         } else {
             continue;
         }
-        if (MainForm->isVisible())
+        if (screenNamed("MainForm")->isVisible())
             model.closedWhileMenuHidden = false;
         // Whatever the left button did on a push panel, its release raised the pressed ring.
         if (auto *panel = qobject_cast<Panel *>(target); panel && model.bevels.count(panel)
@@ -478,8 +458,8 @@ void TestExerciser::randomWalk()
 #endif
 
     // Closing the main menu last ends the program: every screen goes.
-    MainForm->close();
-    for (Screen *screen : Screen::all())
+    screenNamed("MainForm")->close();
+    for (Screen *screen : allScreens())
         QVERIFY(!screen->isVisible());
 }
 

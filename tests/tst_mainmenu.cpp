@@ -1,10 +1,10 @@
 // The screen set and the main menu: twelve screens created hidden in order, the menu alone at
 // start, and the seven buttons with their steps in order.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "program.h"
 
-#include "Unit3.h"
+#include "mainmenu.h"
 
 #include <QCursor>
 #include <QHelpEvent>
@@ -35,12 +35,12 @@ private slots:
 
 void TestMainMenu::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestMainMenu::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestMainMenu::screenSetIsCreatedHiddenInOrder_data()
@@ -80,8 +80,8 @@ void TestMainMenu::screenSetIsCreatedHiddenInOrder()
     QFETCH(QString, caption);
     QFETCH(QSize, client);
     QFETCH(bool, minimiseBox);
-    QCOMPARE(int(Screen::all().size()), 12);
-    const Screen *screen = Screen::all().at(order);
+    QCOMPARE(int(allScreens().size()), 12);
+    const Screen *screen = allScreens().at(order);
     QCOMPARE(screen->objectName(), QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(screen->windowTitle(), caption);
     QCOMPARE(screen->size(), client);
@@ -97,11 +97,11 @@ void TestMainMenu::screenSetIsCreatedHiddenInOrder()
 
 void TestMainMenu::menuAloneAtStartWithNothingDecodedBeforeShowing()
 {
-    destroyScreenSet();
+    dropScreenSet();
     const int before = Picture::decodeCount();
-    createScreenSet();
+    makeScreenSet();
     QCOMPARE(Picture::decodeCount(), before);
-    QVERIFY(showAndWait(MainForm));
+    QVERIFY(showAndWait(screenNamed("MainForm")));
     QCOMPARE(visibleScreens(), QStringList{"MainForm"});
 }
 
@@ -131,21 +131,21 @@ void TestMainMenu::buttonsOpenTheirScreens()
     QFETCH(QString, panel);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, visible);
-    QVERIFY(showAndWait(MainForm));
+    QVERIFY(showAndWait(screenNamed("MainForm")));
     ScreenLog log;
-    clickControl(MainForm, panel);
+    clickControl(screenNamed("MainForm"), panel);
     QCOMPARE(log.steps, steps);
     QCOMPARE(visibleScreens(), visible);
 
     // A second click never makes a second copy, and the screen that opened stays put.
-    if (MainForm->isVisible()) {
+    if (screenNamed("MainForm")->isVisible()) {
         Screen *opened = nullptr;
-        for (Screen *screen : Screen::all())
-            if (screen->isVisible() && screen != MainForm)
+        for (Screen *screen : allScreens())
+            if (screen->isVisible() && screen != screenNamed("MainForm"))
                 opened = screen;
         QVERIFY(opened);
         const QPoint at = opened->pos();
-        clickControl(MainForm, panel);
+        clickControl(screenNamed("MainForm"), panel);
         QCOMPARE(visibleScreens(), visible);
         QCOMPARE(opened->pos(), at);
     }
@@ -170,7 +170,7 @@ void TestMainMenu::buttonsLookAndHints()
     QFETCH(QString, panel);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    auto *button = MainForm->findChild<Panel *>(panel);
+    auto *button = screenNamed("MainForm")->findChild<Panel *>(panel);
     QVERIFY(button);
     QCOMPARE(button->caption(), caption);
     QCOMPARE(button->geometry(), geometry);
@@ -181,7 +181,7 @@ void TestMainMenu::buttonsLookAndHints()
     QCOMPARE(button->font().pixelSize(), 12);
     QVERIFY(button->font().bold());
 
-    QVERIFY(showAndWait(MainForm));
+    QVERIFY(showAndWait(screenNamed("MainForm")));
     QHelpEvent help(QEvent::ToolTip, {5, 5}, button->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(button, &help);
     QCOMPARE(QToolTip::text(), QString::fromUtf8(QTest::currentDataTag()));
@@ -189,13 +189,13 @@ void TestMainMenu::buttonsLookAndHints()
 
 void TestMainMenu::pressFeedbackUsesTheOuterRing()
 {
-    QVERIFY(showAndWait(MainForm));
-    auto *button = MainForm->findChild<Panel *>("Panel4");
+    QVERIFY(showAndWait(screenNamed("MainForm")));
+    auto *button = screenNamed("MainForm")->findChild<Panel *>("Panel4");
     const QPoint centre = button->geometry().center();
-    QTest::mousePress(MainForm->windowHandle(), Qt::LeftButton, {}, centre);
+    QTest::mousePress(screenNamed("MainForm")->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(button->outerBevel(), Bevel::Lowered);
     QCOMPARE(button->innerBevel(), Bevel::Lowered);
-    QTest::mouseRelease(MainForm->windowHandle(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(screenNamed("MainForm")->windowHandle(), Qt::LeftButton, {}, centre);
     QCOMPARE(button->outerBevel(), Bevel::Raised);
     QCOMPARE(button->innerBevel(), Bevel::Lowered);
 }

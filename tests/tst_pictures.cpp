@@ -1,7 +1,7 @@
 // The program's pictures: every picture control of every screen has exactly one manifest line and
 // every line a control, at the box the line gives, and every picture and its 2x counterpart decode
 // through the program's own decoder to the manifest's size (or twice it) and colour model.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "jpeg.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 
 using namespace velorna;
+using namespace fixtures;
 
 namespace {
 
@@ -60,8 +61,8 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { createScreenSet(); }
-    void cleanup() { destroyScreenSet(); }
+    void init() { makeScreenSet(); }
+    void cleanup() { dropScreenSet(); }
 
     void manifestAndScreensAgree();
     void everyPictureDecodesToItsManifestSizeAndModel();
@@ -81,16 +82,16 @@ void TestPictures::manifestAndScreensAgree()
         QVERIFY2(!listed.contains(key), qPrintable(key + " is listed twice"));
         listed.insert(key);
 
-        const auto screen = std::find_if(Screen::all().begin(), Screen::all().end(),
+        const auto screen = std::find_if(allScreens().begin(), allScreens().end(),
                                          [&](Screen *s) { return s->unit() == entry.unit; });
-        QVERIFY2(screen != Screen::all().end(), qPrintable(key));
+        QVERIFY2(screen != allScreens().end(), qPrintable(key));
         const QList<Picture *> found = (*screen)->findChildren<Picture *>(entry.control);
         QVERIFY2(found.size() == 1, qPrintable(key + " is not one picture control"));
         const Picture *picture = found.first();
         QCOMPARE(picture->geometry(), entry.autoSize ? QRect(entry.box.topLeft(), entry.size) : entry.box);
     }
 
-    for (Screen *screen : Screen::all())
+    for (Screen *screen : allScreens())
         for (const Picture *picture : screen->findChildren<Picture *>())
             QVERIFY2(listed.contains(screen->unit() + QLatin1Char('/') + picture->objectName()),
                      qPrintable(screen->unit() + "/" + picture->objectName() + " is not in the manifest"));
@@ -175,7 +176,7 @@ void TestPictures::aCorruptPictureSpoilsNothingElse()
 {
     QFETCH(int, screenIndex);
     QFETCH(QByteArray, damage);
-    Screen *screen = Screen::all().at(size_t(screenIndex));
+    Screen *screen = allScreens().at(size_t(screenIndex));
     const QImage before = screen->grab().toImage();
 
     // The damaged picture lies on the screen's top-left corner, above whatever is drawn there.

@@ -37,14 +37,15 @@ private:
     std::vector<std::unique_ptr<Screen>> m_others;
     Screen *other(QSize client)
     {
-        m_others.push_back(std::make_unique<Screen>(settings("Other", client)));
+        m_others.push_back(std::make_unique<Screen>(testScreens(), settings("Other", client)));
         return m_others.back().get();
     }
 };
 
 void TestScreen::init()
 {
-    m_main = std::make_unique<Screen>(settings("Main", {386, 143}));
+    m_main = std::make_unique<Screen>(testScreens(), settings("Main", {386, 143}));
+    testScreens().setMainScreen(m_main.get());
     QVERIFY(m_main->isMainScreen());
 }
 

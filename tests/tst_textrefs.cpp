@@ -1,13 +1,13 @@
 // The abbreviation index (letters that list their entries on ten result lines) and the text
 // tattoos list (one editable text box of sayings), with the rules their stored texts follow.
-#include "fixtures.h"
+#include "programfixtures.h"
 
 #include "content.h"
 #include "program.h"
 #include "textbox.h"
 
-#include "Unit6.h"
-#include "Unit7.h"
+#include "abbreviationindex.h"
+#include "texttattooslist.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -25,7 +25,7 @@ QStringList resultLines()
 {
     QStringList lines;
     for (const char *name : ResultLines)
-        lines << Form6->findChild<Label *>(name)->text();
+        lines << screenNamed("Form6")->findChild<Label *>(name)->text();
     return lines;
 }
 
@@ -55,7 +55,7 @@ QString labelOf(const QString &letter)
 // A letter's entries on lines 1..n, the empty text on the rest.
 QStringList listing(const QString &letter)
 {
-    QStringList lines = content::texts("Unit6").list(letter);
+    QStringList lines = content::texts("abbreviationindex").list(letter);
     while (lines.size() < 10)
         lines << QString("");
     return lines;
@@ -65,19 +65,19 @@ QStringList allEntries()
 {
     QStringList entries;
     for (const Letter &row : Letters)
-        entries += content::texts("Unit6").list(QString::fromUtf8(row.letter));
+        entries += content::texts("abbreviationindex").list(QString::fromUtf8(row.letter));
     return entries;
 }
 
 // The stored lines of the text tattoos list, the empty last one included.
 QStringList sayingLines()
 {
-    return content::texts("Unit7").list("Memo1");
+    return content::texts("texttattooslist").list("Memo1");
 }
 
 TextBox *memo()
 {
-    return Form7->findChild<TextBox *>("Memo1");
+    return screenNamed("Form7")->findChild<TextBox *>("Memo1");
 }
 
 } // namespace
@@ -113,12 +113,12 @@ private slots:
 
 void TestTextReferences::init()
 {
-    createScreenSet();
+    makeScreenSet();
 }
 
 void TestTextReferences::cleanup()
 {
-    destroyScreenSet();
+    dropScreenSet();
 }
 
 void TestTextReferences::promptAndBlankLinesAtStart()
@@ -128,7 +128,7 @@ void TestTextReferences::promptAndBlankLinesAtStart()
         expected << " ";
     QCOMPARE(resultLines(), expected);
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(Form6->findChild<Label *>(ResultLines[i])->geometry().topLeft(),
+        QCOMPARE(screenNamed("Form6")->findChild<Label *>(ResultLines[i])->geometry().topLeft(),
                  QPoint(8, 40 + 24 * i));
 }
 
@@ -144,9 +144,9 @@ void TestTextReferences::letterClickRewritesAllTenLines_data()
 void TestTextReferences::letterClickRewritesAllTenLines()
 {
     QFETCH(QStringList, letters);
-    QVERIFY(showAndWait(Form6));
+    QVERIFY(showAndWait(screenNamed("Form6")));
     for (const QString &letter : letters)
-        clickControl(Form6, labelOf(letter));
+        clickControl(screenNamed("Form6"), labelOf(letter));
     QCOMPARE(resultLines(), listing(letters.last()));
 }
 
@@ -164,10 +164,10 @@ void TestTextReferences::eachLetterFillsItsLines()
     QFETCH(QString, label);
     QFETCH(QString, letter);
     QFETCH(int, entries);
-    QCOMPARE(Form6->findChild<Label *>(label)->text(), letter);
-    QCOMPARE(content::texts("Unit6").list(letter).size(), entries);
-    QVERIFY(showAndWait(Form6));
-    clickControl(Form6, label);
+    QCOMPARE(screenNamed("Form6")->findChild<Label *>(label)->text(), letter);
+    QCOMPARE(content::texts("abbreviationindex").list(letter).size(), entries);
+    QVERIFY(showAndWait(screenNamed("Form6")));
+    clickControl(screenNamed("Form6"), label);
     const QStringList lines = resultLines();
     for (int i = 0; i < 10; ++i)
         QCOMPARE(lines[i].isEmpty(), i >= entries);
@@ -176,21 +176,21 @@ void TestTextReferences::eachLetterFillsItsLines()
 
 void TestTextReferences::listingSurvivesReopening()
 {
-    QVERIFY(showAndWait(Form6));
-    clickControl(Form6, "Label33"); // Р
-    Form6->closeScreen();
-    QVERIFY(!Form6->isVisible());
-    QVERIFY(showAndWait(Form6));
+    QVERIFY(showAndWait(screenNamed("Form6")));
+    clickControl(screenNamed("Form6"), "Label33"); // Р
+    screenNamed("Form6")->closeScreen();
+    QVERIFY(!screenNamed("Form6")->isVisible());
+    QVERIFY(showAndWait(screenNamed("Form6")));
     QCOMPARE(resultLines(), listing("Р"));
     // A click on a result line or between letters changes nothing.
-    clickControl(Form6, "Label16");
-    QTest::mouseClick(Form6->windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
+    clickControl(screenNamed("Form6"), "Label16");
+    QTest::mouseClick(screenNamed("Form6")->windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
     QCOMPARE(resultLines(), listing("Р"));
 }
 
 void TestTextReferences::abbreviationEntries()
 {
-    const content::TextTable &texts = content::texts("Unit6");
+    const content::TextTable &texts = content::texts("abbreviationindex");
     QStringList letters;
     for (const Letter &row : Letters)
         letters << QString::fromUtf8(row.letter);
@@ -238,7 +238,7 @@ void TestTextReferences::quotedAbbreviations()
     QFETCH(QString, letter);
     QFETCH(int, position);
     QFETCH(QString, entry);
-    QCOMPARE(content::texts("Unit6").list(letter).value(position - 1), entry);
+    QCOMPARE(content::texts("abbreviationindex").list(letter).value(position - 1), entry);
 }
 
 void TestTextReferences::sayingsLines()
@@ -300,14 +300,14 @@ void TestTextReferences::quotedSayings()
 {
     QFETCH(QString, saying);
     QVERIFY(sayingLines().contains(saying));
-    QVERIFY(showAndWait(Form7));
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QVERIFY(memo()->text().split(QLatin1Char('\n')).contains(saying));
 }
 
 void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 {
     QVERIFY(!memo()); // made just before the list is first shown
-    QVERIFY(showAndWait(Form7));
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->text(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(memo()->text().endsWith(QStringLiteral(". \n\n")));
     QCOMPARE(memo()->geometry(), QRect(0, 0, 537, 313));
@@ -321,7 +321,7 @@ void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 
 void TestTextReferences::longLinesAreNotWrapped()
 {
-    QVERIFY(showAndWait(Form7));
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(memo()->horizontalScrollBar()->isVisible());
     QVERIFY(memo()->verticalScrollBar()->isVisible());
@@ -331,22 +331,22 @@ void TestTextReferences::longLinesAreNotWrapped()
 
 void TestTextReferences::typedTextStaysAfterReopening()
 {
-    QVERIFY(showAndWait(Form7));
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QTest::keyClicks(memo(), "typed here");
     QTest::keyClick(memo(), Qt::Key_Return);
     const QString typed = memo()->text();
     QVERIFY(typed.startsWith(QStringLiteral("typed here\nА ")));
     const int caret = memo()->textCursor().position();
-    Form7->closeScreen();
-    QVERIFY(showAndWait(Form7));
+    screenNamed("Form7")->closeScreen();
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->text(), typed);
     QCOMPARE(memo()->textCursor().position(), caret);
 
     // Deleting everything leaves the box empty; nothing fills it again.
     memo()->selectAll();
     QTest::keyClick(memo(), Qt::Key_Delete);
-    Form7->closeScreen();
-    QVERIFY(showAndWait(Form7));
+    screenNamed("Form7")->closeScreen();
+    QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->text(), QString(""));
 }
 

@@ -129,7 +129,7 @@ class Session:
         with self.report.check("AT-SPI: rings page 1's 15 pictures are images at their layout "
                                "places, named by their hints, their picture texts as "
                                "descriptions") as outcome:
-            entries = texts.load(self.root, "Unit1")
+            entries = texts.load(self.root, "ringspage1")
             page = self.window(SCREENS["Form1"].caption)
             origin = self.origin("Form1")
             problems = []
@@ -150,7 +150,7 @@ class Session:
         with self.report.check("AT-SPI: rings page 1's description box reads the prompt, then the "
                                "text of a picture pressed through AT-SPI, then of one clicked "
                                "with the mouse") as outcome:
-            entries = texts.load(self.root, "Unit1")
+            entries = texts.load(self.root, "ringspage1")
             page = self.window(SCREENS["Form1"].caption)
             origin = self.origin("Form1")
             box = at(page, pyatspi.ROLE_TEXT, origin, RINGS_PAGE_1_DESCRIPTION)
@@ -173,7 +173,7 @@ class Session:
         with self.report.check("AT-SPI: the abbreviation index's 23 letters are push buttons; "
                                "Press on Б and a mouse click on В list their entries on the ten "
                                "result lines") as outcome:
-            entries = texts.load(self.root, "Unit6")
+            entries = texts.load(self.root, "abbreviationindex")
             menu = self.window(SCREENS["MainForm"].caption)
             button = next(b for b in live(menu) if b.name == "Аббревиатуры")
             self.p.step("Press on 'Аббревиатуры'", lambda: press(button),

@@ -7,8 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 work="${FUZZ_DIR:-$root/build-fuzz}"
 mkdir -p "$work/corpus"
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$root/app" $(pkg-config --cflags Qt6Gui) \
-    "$root/tests/fuzz/fuzz_jpeg.cpp" "$root/app/jpeg.cpp" \
+    -I"$root/controls" $(pkg-config --cflags Qt6Gui) \
+    "$root/tests/fuzz/fuzz_jpeg.cpp" "$root/controls/jpeg.cpp" \
     $(pkg-config --libs Qt6Gui) -ljpeg -o "$work/fuzz_jpeg"
 find "$root/content/pictures" -name '*.jpg' -exec cp -n {} "$work/corpus/" \;
 cp -n "$root"/tests/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true

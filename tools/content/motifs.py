@@ -22,7 +22,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 MOTIF_ID = re.compile(r"[a-z][a-z0-9-]*\Z")
-ALBUMS = {"Unit4", "Unit8"}  # pictures whose text is the album description of their number
+ALBUMS = {"loweredalbum", "tattooalbum"}  # pictures whose text is the album description of their number
 
 
 class Glossary:

@@ -44,15 +44,15 @@ class Faults(unittest.TestCase):
 
     CASES = [
         # (file, line to replace, replacement or None to delete, words the message must contain)
-        ("glossary/pictures.tsv", "Unit8\tImage2\tdevil,cat", None,
-         ["Unit8 Image2", "has no line"]),
-        ("glossary/pictures.tsv", "Unit8\tImage2\tdevil,cat", "Unit8\tImage2\t ",
-         ["Unit8 Image2 has no motif"]),
-        ("glossary/pictures.tsv", "Unit8\tImage2\tdevil,cat", "Unit8\tImage2\tdevil,dog",
+        ("glossary/pictures.tsv", "tattooalbum\tImage2\tdevil,cat", None,
+         ["tattooalbum Image2", "has no line"]),
+        ("glossary/pictures.tsv", "tattooalbum\tImage2\tdevil,cat", "tattooalbum\tImage2\t ",
+         ["tattooalbum Image2 has no motif"]),
+        ("glossary/pictures.tsv", "tattooalbum\tImage2\tdevil,cat", "tattooalbum\tImage2\tdevil,dog",
          ["motif dog is not in motifs.tsv"]),
-        ("glossary/pictures.tsv", "Unit1\tImage1\tcat", "Unit1\tImage1\tcat\nUnit1\tImage9\tcat",
-         ["Unit1 Image9 is not a picture of the manifest"]),
-        ("glossary/pictures.tsv", "Unit1\tImage1\tcat", "Unit1 Image1 cat",
+        ("glossary/pictures.tsv", "ringspage1\tImage1\tcat", "ringspage1\tImage1\tcat\nringspage1\tImage9\tcat",
+         ["ringspage1 Image9 is not a picture of the manifest"]),
+        ("glossary/pictures.tsv", "ringspage1\tImage1\tcat", "ringspage1 Image1 cat",
          ["pictures.tsv:2", "1 tab-separated columns, expected 3"]),
         ("glossary/motifs.tsv", "Отрицала, по своей воле. | Метка опущенного, насильно.", "",
          ["motif devil has no reading"]),
@@ -89,12 +89,12 @@ class Faults(unittest.TestCase):
 
 class Listing(unittest.TestCase):
     def test_texts_are_read_as_the_program_reads_them(self):
-        entries = motifs.read_texts(FIXTURE / "content" / "texts" / "Unit1.txt")
+        entries = motifs.read_texts(FIXTURE / "content" / "texts" / "ringspage1.txt")
         # Comments, lines without a key and lines with one quote are skipped; blanks at the end
         # of a text are kept.
         self.assertEqual(entries, [("Image1", "Кот на перстне. "),
                                    ("Image1.Hint", "Которые здесь ни при чем")])
-        album = motifs.read_texts(FIXTURE / "content" / "texts" / "Unit8.txt")
+        album = motifs.read_texts(FIXTURE / "content" / "texts" / "tattooalbum.txt")
         self.assertIn(("Description3", ""), album)
 
     def test_a_motif_lists_its_readings_pictures_and_texts_together(self):
@@ -102,15 +102,15 @@ class Listing(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertNotIn("=== cat", out)
         for line in ["=== devil — Черт", "  - Метка опущенного, насильно.",
-                     "  Unit8/Image2: a devil and a cat",
+                     "  tattooalbum/Image2: a devil and a cat",
                      "      text: «Черт и кошка рядом.»",  # the album picture's description
-                     "  Unit8.txt Description1: «Черти»"]:
+                     "  tattooalbum.txt Description1: «Черти»"]:
             self.assertIn(line, out)
 
     def test_forms_match_words_not_parts_of_other_words(self):
         code, out, _ = run("--root", FIXTURE, "cat")
         self.assertEqual(code, 0)
-        self.assertIn("Unit1.txt Image1: «Кот на перстне. »", out)
+        self.assertIn("ringspage1.txt Image1: «Кот на перстне. »", out)
         self.assertNotIn("Которые", out)
 
     def test_an_unknown_motif_is_refused(self):

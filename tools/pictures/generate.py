@@ -2,8 +2,8 @@
 """Makes the program's JPEG pictures from their sources.
 
     python3 tools/pictures/generate.py                 # every picture in the manifest
-    python3 tools/pictures/generate.py Unit11          # one screen
-    python3 tools/pictures/generate.py Unit11/Image3   # one picture
+    python3 tools/pictures/generate.py thievespage1          # one screen
+    python3 tools/pictures/generate.py thievespage1/Image3   # one picture
     python3 tools/pictures/generate.py --check         # only report pictures that are out of date
     python3 tools/pictures/generate.py --svg-out DIR   # also keep the SVG each picture was drawn from
 
@@ -232,7 +232,7 @@ def select(entries, filters):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description='Make content/pictures/<unit>/<control>.jpg from the sources.')
-    ap.add_argument('filters', nargs='*', help='Unit11 or Unit11/Image3, or icon (default: every picture and the icon)')
+    ap.add_argument('filters', nargs='*', help='thievespage1 or thievespage1/Image3, or icon (default: every picture and the icon)')
     ap.add_argument('--check', action='store_true', help='write nothing; fail if a picture is out of date')
     ap.add_argument('--svg-out', help='directory to keep each picture\'s SVG in, for looking at')
     ap.add_argument('--root', default=manifest.ROOT, help=argparse.SUPPRESS)

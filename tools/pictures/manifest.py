@@ -88,29 +88,29 @@ def _num(control):
 
 # The picture slots of each screen (unit -> control numbers).
 SLOTS = {
-    'Unit3': range(1, 3),
-    'Unit5': range(1, 2),
-    'Unit1': range(1, 16),
-    'Unit2': range(1, 16),
-    'Unit9': range(1, 25),
-    'Unit10': [n for n in range(1, 25) if n != 20],
-    'Unit11': [n for n in range(1, 23) if n not in (17, 18, 19, 20)],
-    'Unit12': [n for n in range(1, 23) if n not in (6, 17, 18, 19, 20)],
-    'Unit8': range(1, 85),
-    'Unit4': range(1, 13),
+    'mainmenu': range(1, 3),
+    'aboutscreen': range(1, 2),
+    'ringspage1': range(1, 16),
+    'ringspage2': range(1, 16),
+    'ringgridpage1': range(1, 25),
+    'ringgridpage2': [n for n in range(1, 25) if n != 20],
+    'thievespage1': [n for n in range(1, 23) if n not in (17, 18, 19, 20)],
+    'thievespage2': [n for n in range(1, 23) if n not in (6, 17, 18, 19, 20)],
+    'tattooalbum': range(1, 85),
+    'loweredalbum': range(1, 13),
 }
 
 
 def _expected_model(unit, n):
-    if unit in ('Unit1', 'Unit2', 'Unit9', 'Unit10'):
+    if unit in ('ringspage1', 'ringspage2', 'ringgridpage1', 'ringgridpage2'):
         return 'grey'
-    if unit == 'Unit3':
+    if unit == 'mainmenu':
         return 'ycc444' if n == 1 else 'grey'
-    if unit == 'Unit5':
+    if unit == 'aboutscreen':
         return 'ycc444'
-    if unit == 'Unit4':
+    if unit == 'loweredalbum':
         return 'ycc444' if n <= 4 else 'ycc420'
-    if unit == 'Unit8':
+    if unit == 'tattooalbum':
         return 'grey' if 65 <= n <= 72 else 'ycc420'
     return 'ycc420'
 
@@ -142,7 +142,7 @@ def check(entries):
         m = _expected_model(e.unit, n)
         if e.model != m:
             bad.append(f'{e.unit} {e.control}: model {e.model}, expected {m}')
-        auto = 'yes' if e.unit == 'Unit12' else 'no'
+        auto = 'yes' if e.unit == 'thievespage2' else 'no'
         if e.autosize != auto:
             bad.append(f'{e.unit} {e.control}: autosize must be {auto}')
         if e.autosize == 'yes':
@@ -152,23 +152,23 @@ def check(entries):
             bad.append(f'{e.unit} {e.control}: source must lie under tools/pictures/')
         if not e.shows.strip():
             bad.append(f'{e.unit} {e.control}: shows is empty')
-        if e.unit == 'Unit1':
+        if e.unit == 'ringspage1':
             expect(e.width == 78 and 66 <= e.height <= 78, e, 'rings page 1 pictures are 78 wide, 66-78 high')
-        if e.unit == 'Unit2':
+        if e.unit == 'ringspage2':
             expect(87 <= e.width <= 98 and 72 <= e.height <= 86, e, 'rings page 2 pictures are 87-98 x 72-86')
             expect((e.width == 98) == (n == 6), e, 'only Image6 of rings page 2 is 98 wide')
-        if e.unit in ('Unit9', 'Unit10'):
-            if e.unit == 'Unit10' and n == 24:
+        if e.unit in ('ringgridpage1', 'ringgridpage2'):
+            if e.unit == 'ringgridpage2' and n == 24:
                 expect(e.width == 76, e, 'ring grid page 2 Image24 is 76 wide')
             else:
                 expect(44 <= e.width <= 58, e, 'ring grid pictures are 44-58 wide')
             expect(e.height in (72, 73), e, 'ring grid pictures are 72 or 73 high')
-        if e.unit in ('Unit8', 'Unit4'):
+        if e.unit in ('tattooalbum', 'loweredalbum'):
             diff = max(abs(e.width - e.box_width), abs(e.height - e.box_height))
             expect(diff <= 116, e, 'album pictures differ from their box by at most 116 px')
 
     fixed = {
-        ('Unit3', 1): (400, 19), ('Unit3', 2): (157, 84), ('Unit5', 1): (66, 77),
+        ('mainmenu', 1): (400, 19), ('mainmenu', 2): (157, 84), ('aboutscreen', 1): (66, 77),
     }
     for (u, n), size in fixed.items():
         e = get(u, n)
@@ -176,7 +176,7 @@ def check(entries):
     # thieves' page 1: which pictures are cut, and by how much
     cuts = {3: (0, 7), 6: (3, 0), 9: (1, 0), 22: (0, 1)}
     for e in entries:
-        if e.unit != 'Unit11':
+        if e.unit != 'thievespage1':
             continue
         cut = (max(0, e.width - e.box_width), max(0, e.height - e.box_height))
         want_cut = cuts.get(_num(e.control), (0, 0))
@@ -198,7 +198,7 @@ def check(entries):
     for name, got, want_n in totals:
         if got != want_n:
             bad.append(f'{name}: {got}, expected {want_n}')
-    album = [e for e in entries if e.unit in ('Unit8', 'Unit4')]
+    album = [e for e in entries if e.unit in ('tattooalbum', 'loweredalbum')]
     if album:
         biggest = max(max(abs(e.width - e.box_width), abs(e.height - e.box_height)) for e in album)
         if biggest != 116:

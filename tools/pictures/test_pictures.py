@@ -63,7 +63,7 @@ class ManifestTest(unittest.TestCase):
         self.assertEqual(manifest.check(self.entries), [])
 
     def test_malformed_manifests_are_refused(self):
-        row = 'Unit1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\ttools/pictures/src/x.pic\tx'
+        row = 'ringspage1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\ttools/pictures/src/x.pic\tx'
         cases = {
             'wrong header': 'unit\tcontrol\n' + row,
             'missing column': HEADER + '\n' + row.rsplit('\t', 1)[0],
@@ -79,7 +79,7 @@ class ManifestTest(unittest.TestCase):
                     manifest.parse(text)
 
     def test_comments_and_blank_lines_are_skipped(self):
-        text = '# a comment\n\n' + HEADER + '\n# another\nUnit1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\ts\tx\n\n'
+        text = '# a comment\n\n' + HEADER + '\n# another\nringspage1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\ts\tx\n\n'
         self.assertEqual(len(manifest.parse(text)), 1)
 
     def mutate(self, unit, name, **changes):
@@ -92,21 +92,21 @@ class ManifestTest(unittest.TestCase):
 
     def test_check_catches_broken_facts(self):
         cases = [
-            ('thieves page 1 Image3 cut by 6 rows, not 7', self.mutate('Unit11', 'Image3', height=71), 'Unit11 Image3'),
-            ('banner not 400 x 19', self.mutate('Unit3', 'Image1', width=393), 'Unit3 Image1'),
-            ('rings page 1 picture not 78 wide', self.mutate('Unit1', 'Image4', width=77), 'Unit1 Image4'),
-            ('a second 98-wide picture on rings page 2', self.mutate('Unit2', 'Image3', width=98), 'Unit2 Image3'),
-            ('ring grid picture too narrow', self.mutate('Unit9', 'Image5', width=43), 'Unit9 Image5'),
-            ('wrong colour model', self.mutate('Unit9', 'Image5', model='ycc420'), 'Unit9 Image5'),
-            ('auto-size on the wrong page', self.mutate('Unit11', 'Image1', autosize='yes'), 'Unit11 Image1'),
-            ('auto-sized box not its picture', self.mutate('Unit12', 'Image1', box_width=75), 'Unit12 Image1'),
-            ('album picture 117 px off its box', self.mutate('Unit8', 'Image2', height=220), 'Unit8 Image2'),
-            ('source outside tools/pictures', self.mutate('Unit1', 'Image1', source='x.svg'), 'Unit1 Image1'),
-            ('a second exact match', self.mutate('Unit8', 'Image1', width=137, height=153), 'matching their picture'),
-            ('a 50th picture larger than its box', self.mutate('Unit8', 'Image1', width=140), 'wider or taller'),
-            ('a slot missing', [e for e in self.entries if e.control != 'Image7' or e.unit != 'Unit4'], 'Unit4 Image7: missing'),
+            ('thieves page 1 Image3 cut by 6 rows, not 7', self.mutate('thievespage1', 'Image3', height=71), 'thievespage1 Image3'),
+            ('banner not 400 x 19', self.mutate('mainmenu', 'Image1', width=393), 'mainmenu Image1'),
+            ('rings page 1 picture not 78 wide', self.mutate('ringspage1', 'Image4', width=77), 'ringspage1 Image4'),
+            ('a second 98-wide picture on rings page 2', self.mutate('ringspage2', 'Image3', width=98), 'ringspage2 Image3'),
+            ('ring grid picture too narrow', self.mutate('ringgridpage1', 'Image5', width=43), 'ringgridpage1 Image5'),
+            ('wrong colour model', self.mutate('ringgridpage1', 'Image5', model='ycc420'), 'ringgridpage1 Image5'),
+            ('auto-size on the wrong page', self.mutate('thievespage1', 'Image1', autosize='yes'), 'thievespage1 Image1'),
+            ('auto-sized box not its picture', self.mutate('thievespage2', 'Image1', box_width=75), 'thievespage2 Image1'),
+            ('album picture 117 px off its box', self.mutate('tattooalbum', 'Image2', height=220), 'tattooalbum Image2'),
+            ('source outside tools/pictures', self.mutate('ringspage1', 'Image1', source='x.svg'), 'ringspage1 Image1'),
+            ('a second exact match', self.mutate('tattooalbum', 'Image1', width=137, height=153), 'matching their picture'),
+            ('a 50th picture larger than its box', self.mutate('tattooalbum', 'Image1', width=140), 'wider or taller'),
+            ('a slot missing', [e for e in self.entries if e.control != 'Image7' or e.unit != 'loweredalbum'], 'loweredalbum Image7: missing'),
             ('a slot listed twice', self.entries + [self.entries[5]], 'listed twice'),
-            ('a slot that does not exist', self.mutate('Unit12', 'Image22', control='Image6'), 'Unit12 Image6: no such'),
+            ('a slot that does not exist', self.mutate('thievespage2', 'Image22', control='Image6'), 'thievespage2 Image6: no such'),
         ]
         for name, entries, expect in cases:
             with self.subTest(name):
@@ -172,7 +172,7 @@ class GeneratorTest(unittest.TestCase):
 
     def test_stand_in_is_made_for_a_missing_source_only_when_marked(self):
         with tempfile.TemporaryDirectory() as root:
-            row = 'Unit8\tImage1\t88\t168\t137\t153\tno\t{w}\t{h}\t{m}\ttools/pictures/src/none.svg\t{s}'
+            row = 'tattooalbum\tImage1\t88\t168\t137\t153\tno\t{w}\t{h}\t{m}\ttools/pictures/src/none.svg\t{s}'
             e = manifest.parse(HEADER + '\n' + row.format(w=30, h=20, m='ycc420', s='(to be drawn) a cat'))[0]
             data, _ = generate.make_jpeg(e, root)
             facts = jpeg_facts(data)
@@ -192,7 +192,7 @@ class GeneratorTest(unittest.TestCase):
             for source, model in [('a.svg', 'grey'), ('a.svg', 'ycc444'), ('b.pic', 'ycc420')]:
                 for scale in manifest.SCALES:
                     with self.subTest(source=source, model=model, scale=scale):
-                        e = manifest.parse(HEADER + f'\nUnit8\tImage1\t0\t0\t1\t1\tno\t21\t13\t{model}\ttools/pictures/src/{source}\tx')[0]
+                        e = manifest.parse(HEADER + f'\ntattooalbum\tImage1\t0\t0\t1\t1\tno\t21\t13\t{model}\ttools/pictures/src/{source}\tx')[0]
                         data, _ = generate.make_jpeg(e, root, scale)
                         facts = jpeg_facts(data)
                         self.assertEqual((facts['width'], facts['height']), (21 * scale, 13 * scale))
@@ -207,9 +207,9 @@ class GeneratorTest(unittest.TestCase):
                 f.write('<svg xmlns="http://www.w3.org/2000/svg" width="21" height="13" viewBox="0 0 21 13">'
                         '<rect width="21" height="7" fill="#123"/></svg>')
             with open(os.path.join(root, 'content', 'pictures', 'manifest.tsv'), 'w') as f:
-                f.write(HEADER + '\nUnit8\tImage1\t0\t0\t1\t1\tno\t21\t13\tgrey\ttools/pictures/src/a.svg\tx\n')
+                f.write(HEADER + '\ntattooalbum\tImage1\t0\t0\t1\t1\tno\t21\t13\tgrey\ttools/pictures/src/a.svg\tx\n')
             run = lambda *a: subprocess.run([sys.executable, os.path.join(HERE, 'generate.py'), '--root', root,  # noqa: E731
-                                             'Unit8', *a], capture_output=True, text=True)
+                                             'tattooalbum', *a], capture_output=True, text=True)
             run()  # fails on the one-line manifest's totals, but writes the pictures
             e = manifest.load(os.path.join(root, 'content', 'pictures', 'manifest.tsv'))[0]
             for scale in manifest.SCALES:
@@ -219,8 +219,8 @@ class GeneratorTest(unittest.TestCase):
             with open(manifest.picture_path(e, root, 2), 'ab') as f:
                 f.write(b'\0')
             out = run('--check').stdout
-            self.assertIn('out of date: Unit8/Image1@2x.jpg', out)
-            self.assertNotIn('out of date: Unit8/Image1.jpg', out)
+            self.assertIn('out of date: tattooalbum/Image1@2x.jpg', out)
+            self.assertNotIn('out of date: tattooalbum/Image1.jpg', out)
 
     def test_png_reader_matches_what_was_drawn(self):
         # rsvg-convert picks a PNG row filter per row; a wrong unfilter shows as wrong pixels
@@ -275,11 +275,11 @@ class SyncShowsTest(unittest.TestCase):
             text = '\n'.join([
                 '# comment stays',
                 HEADER,
-                'Unit1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/drawn.pic\t(to be drawn) old words',
-                'Unit1\tImage2\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/missing.pic\ta ring',
-                'Unit1\tImage3\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/missing.pic\t(to be drawn)',
+                'ringspage1\tImage1\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/drawn.pic\t(to be drawn) old words',
+                'ringspage1\tImage2\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/missing.pic\ta ring',
+                'ringspage1\tImage3\t2\t2\t81\t81\tno\t78\t74\tgrey\tsrc/missing.pic\t(to be drawn)',
             ]) + '\n'
-            shows = {('Unit1', 'Image1'): 'a white cross on black', ('Unit1', 'Image3'): 'a crown'}
+            shows = {('ringspage1', 'Image1'): 'a white cross on black', ('ringspage1', 'Image3'): 'a crown'}
             out = sync_shows.sync(text, shows, root)
             got = {e.control: e.shows for e in manifest.parse(out)}
             self.assertEqual(got, {'Image1': 'a white cross on black', 'Image2': '(to be drawn) a ring',

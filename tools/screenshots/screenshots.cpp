@@ -8,6 +8,7 @@
 // Exits 1, naming what is missing, when a screen or control it drives is not there.
 #include "program.h"
 #include "screen.h"
+#include "screenset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,11 +29,10 @@ QTextStream &err()
     return stream;
 }
 
-Screen *screenNamed(const char *name)
+Screen *screenNamed(ScreenSet &screens, const char *name)
 {
-    for (Screen *screen : Screen::all())
-        if (screen->objectName() == QLatin1String(name))
-            return screen;
+    if (Screen *screen = screens.screen(QLatin1String(name)))
+        return screen;
     err() << "screenshots: no screen " << name << Qt::endl;
     std::exit(1);
 }
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     standardHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     setUpApplication(app);
-    createScreenSet();
+    ScreenSet set;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     out.mkpath(QStringLiteral("."));
     Shooter shooter(out);
@@ -109,40 +109,39 @@ int main(int argc, char *argv[])
         {"Form9", "ring-grid-1"},        {"Form10", "ring-grid-2"},
         {"Form11", "thieves-1"},         {"Form12", "thieves-2"},
     };
-    if (Screen::all().size() != std::size(screens)) {
-        err() << "screenshots: " << Screen::all().size() << " screens, expected "
+    if (set.screens().size() != std::size(screens)) {
+        err() << "screenshots: " << set.screens().size() << " screens, expected "
               << std::size(screens) << Qt::endl;
         return 1;
     }
     for (const auto &entry : screens) {
-        Screen *screen = screenNamed(entry.screen);
+        Screen *screen = screenNamed(set, entry.screen);
         screen->showScreen();
         shooter.shoot(screen, QString::fromLatin1(entry.file));
     }
 
     // The key states.
-    Screen *rings = screenNamed("Form1");
+    Screen *rings = screenNamed(set, "Form1");
     click(rings, "Image12");
     shooter.shoot(rings, QStringLiteral("rings-1-described"));
 
-    Screen *album = screenNamed("Form8");
+    Screen *album = screenNamed(set, "Form8");
     click(album, "Panel1"); // ">"
     click(album, "Label12");
     shooter.shoot(album, QStringLiteral("tattoo-album-described"));
 
-    Screen *lowered = screenNamed("Form4");
+    Screen *lowered = screenNamed(set, "Form4");
     click(lowered, "Panel14"); // ">"
     click(lowered, "Panel5");
     shooter.shoot(lowered, QStringLiteral("album-of-the-lowered-described"));
 
-    Screen *index = screenNamed("Form6");
+    Screen *index = screenNamed(set, "Form6");
     click(index, "Label15"); // "П"
     shooter.shoot(index, QStringLiteral("abbreviations-letter"));
 
-    Screen *about = screenNamed("FormMe");
+    Screen *about = screenNamed(set, "FormMe");
     click(about, "Panel1"); // "Еще..."
     shooter.shoot(about, QStringLiteral("about-enlarged"));
 
-    destroyScreenSet();
     return 0;
 }

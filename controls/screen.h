@@ -1,0 +1,120 @@
+// Screen: one top-level window of the program, with its placement, sizing and closing rules.
+#pragma once
+
+#include "look.h"
+#include "picture.h"
+#include "surface.h"
+
+#include <QMargins>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+namespace velorna {
+
+// The font most screens give controls that have none of their own.
+inline const Font ScreenFont{"MS Sans Serif", 11, Weight::Regular, colours::WindowText};
+
+enum class TitleButtons { Close, MinimiseClose };
+
+// Which monitor a screen is brought onto when it is shown on a multi-monitor desktop.
+enum class MonitorRule { None, MainScreens, ActiveScreens };
+
+struct ScreenSettings
+{
+    const char *name; // the global's name, used as object name
+    const char *unit; // where its content lives: content/texts/<unit>.txt, content/pictures/<unit>/
+    QString caption;
+    QSize client;
+    TitleButtons buttons;
+    MonitorRule monitor;
+    Font font;
+};
+
+class Screen;
+
+// The screens of one program, in the order they were made, and which of them is the main screen:
+// the one whose closing ends the program and on which the others are centred. Its owner decides
+// the main screen; a screen reaches the others through its group, by object name.
+class ScreenGroup
+{
+public:
+    ScreenGroup() = default;
+    ScreenGroup(const ScreenGroup &) = delete;
+    ScreenGroup &operator=(const ScreenGroup &) = delete;
+    virtual ~ScreenGroup() = default;
+
+    const std::vector<Screen *> &screens() const { return m_screens; }
+    Screen *mainScreen() const { return m_main; }
+    void setMainScreen(Screen *screen) { m_main = screen; }
+    // The screen with this object name, or null.
+    virtual Screen *screen(const QString &name);
+
+private:
+    friend class Screen;
+    std::vector<Screen *> m_screens;
+    Screen *m_main = nullptr;
+};
+
+class Screen : public Surface
+{
+    Q_OBJECT
+
+public:
+    Screen(ScreenGroup &group, const ScreenSettings &settings);
+    ~Screen() override;
+
+    ScreenGroup &group() const { return m_group; }
+    // The main window, as its group names it. Closing it ends the program.
+    Screen *mainScreen() const { return m_group.mainScreen(); }
+    QString unit() const { return m_unit; }
+    bool isMainScreen() const { return mainScreen() == this; }
+
+    // Shows the screen (placed on its first showing only), brings it to the front and activates
+    // it; a minimised screen stays minimised.
+    void showScreen();
+    void hideScreen();
+    // The main menu's close ends the program; any other screen's close hides it.
+    void closeScreen();
+    // Outer sizes: frame and title bar included; the other dimension and left, top stay.
+    void setOuterWidth(int width);
+    void setOuterHeight(int height);
+
+    // A picture of this screen's unit, on the screen itself or on one of its group boxes; with
+    // autoSize the box takes the picture's size.
+    Picture *addPicture(const char *name, const QRect &box, Surface *on = nullptr,
+                        bool autoSize = false);
+
+    // Runs step just before the screen is first shown (at once if it has been shown already).
+    void beforeFirstShowing(std::function<void()> step);
+    void setVisible(bool visible) override;
+
+    // Where the screen goes on its first showing, for a given frame (outer sizes, truncating
+    // division, negative left/top clamped to 0).
+    QPoint placement(const QMargins &frame) const;
+    // The frame around the client area, as far as it is known yet.
+    QMargins frameMargins() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void learnFrame();
+    void applyMonitorRule();
+    bool anyOtherScreenVisible() const;
+
+    ScreenGroup &m_group;
+    QString m_unit;
+    MonitorRule m_monitor;
+    bool m_placed = false;
+    // From the first showing until the window manager has told us the real frame: the placement
+    // is redone with it.
+    int m_placementTries = 0;
+    QRect m_lastFrame; // outer geometry while last visible
+    bool m_shownOnce = false;
+    std::vector<std::function<void()>> m_firstShowingSteps;
+};
+
+} // namespace velorna

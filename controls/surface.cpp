@@ -1,0 +1,145 @@
+#include "surface.h"
+
+#include "panel.h"
+
+#include <QHelpEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace velorna {
+
+void answerTooltip(QHelpEvent *request, QWidget *widget, const QRect &control,
+                   const QString &hint, bool switchedOn)
+{
+    if (switchedOn && !hint.isEmpty()) {
+        QToolTip::showText(request->globalPos(), hint, widget, control, 2500);
+        request->accept();
+    } else {
+        QToolTip::hideText();
+        request->ignore();
+    }
+}
+
+DrawnControl::DrawnControl(Surface *surface, const char *name, const QRect &geometry)
+    : QObject(surface), m_geometry(geometry)
+{
+    setObjectName(QString::fromLatin1(name));
+    surface->m_drawn.push_back(this);
+}
+
+DrawnControl::~DrawnControl()
+{
+    Surface *on = surface();
+    auto &drawn = on->m_drawn;
+    drawn.erase(std::remove(drawn.begin(), drawn.end(), this), drawn.end());
+    if (on->m_pressed == this)
+        on->m_pressed = nullptr;
+}
+
+Surface *DrawnControl::surface() const
+{
+    return static_cast<Surface *>(parent());
+}
+
+void DrawnControl::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    scheduleRepaint(geometry());
+}
+
+void DrawnControl::setHint(const QString &hint, bool show)
+{
+    m_hint = hint;
+    m_showHint = show;
+}
+
+bool DrawnControl::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&DrawnControl::clicked));
+}
+
+void DrawnControl::scheduleRepaint(const QRect &area)
+{
+    surface()->update(area);
+}
+
+Surface::Surface(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+Surface::~Surface()
+{
+    // The drawn controls go while this is still a surface they can leave; as QObject children
+    // they would go only after it has stopped being one.
+    while (!m_drawn.empty())
+        delete m_drawn.back();
+}
+
+DrawnControl *Surface::drawnAt(const QPoint &pos) const
+{
+    for (auto it = m_drawn.rbegin(); it != m_drawn.rend(); ++it) {
+        if ((*it)->isVisible() && (*it)->geometry().contains(pos))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Surface::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        // A request at a point covered by a windowed child comes from that child, which showed
+        // nothing: the drawn control beneath it must not answer either.
+        const QWidget *child = childAt(help->pos());
+        const DrawnControl *control = child ? nullptr : drawnAt(help->pos());
+        if (control)
+            answerTooltip(help, this, control->geometry(), control->hint(), control->showsHint());
+        else
+            answerTooltip(help, this, {}, {}, false);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (DrawnControl *control : m_drawn) {
+        const QRect box = control->geometry();
+        if (control->isVisible() && box.intersects(dirty)) {
+            painter.save();
+            painter.setClipRect(box);
+            control->paint(painter);
+            painter.restore();
+        }
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent *event)
+{
+    // QWidget hands the second press of a double-click to this handler too.
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = drawnAt(event->position().toPoint());
+        m_doubleClickPress = event->type() == QEvent::MouseButtonDblClick;
+    }
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        releaseOverPanel(this, event);
+        return;
+    }
+    DrawnControl *pressed = std::exchange(m_pressed, nullptr);
+    if (pressed && !m_doubleClickPress && pressed->isVisible()
+        && pressed->geometry().contains(event->position().toPoint()))
+        emit pressed->clicked();
+}
+
+} // namespace velorna

@@ -1,0 +1,98 @@
+// Drawn controls (pictures and labels) and the surfaces that paint them: a screen or a group box.
+// Drawn controls are not windows: their surface paints them in creation order and hands the mouse
+// to the one on top, so every windowed child of the surface lies above all of them.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QHelpEvent;
+
+namespace velorna {
+
+class Surface;
+
+// Answers a tooltip request for a control: its hint, shown for 2.5 s, when its own switch is on
+// and the hint is not empty. Otherwise nothing shows, and the request is left unaccepted: Qt
+// takes an accepted request for a shown tooltip and then wakes the next one almost at once.
+// Whatever a request reaches on its way up shows nothing either.
+void answerTooltip(QHelpEvent *request, QWidget *widget, const QRect &control,
+                   const QString &hint, bool switchedOn);
+
+class DrawnControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    DrawnControl(Surface *surface, const char *name, const QRect &geometry);
+    // Leaves its surface's painting and mouse handling.
+    ~DrawnControl() override;
+
+    Surface *surface() const;
+    virtual QRect geometry() const { return m_geometry; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // Tooltip: shown only when the control's own switch is on and the hint is not empty.
+    QString hint() const { return m_hint; }
+    bool showsHint() const { return m_showHint; }
+    void setHint(const QString &hint, bool show);
+
+    // For assistive technology: what the control stands for (a picture's text, say), found only
+    // when a tool asks for it.
+    using Description = std::function<QString()>;
+    QString accessibleDescription() const { return m_describe ? m_describe() : QString(); }
+    void setAccessibleDescription(Description describe) { m_describe = std::move(describe); }
+    // Whether anything reacts to a click on it.
+    bool isClickable() const;
+
+    virtual void paint(QPainter &painter) = 0;
+
+signals:
+    void clicked();
+
+protected:
+    // Asks the surface to repaint the area at its next paint.
+    void scheduleRepaint(const QRect &area);
+
+    QRect m_geometry;
+
+private:
+    bool m_visible = true;
+    bool m_showHint = false;
+    QString m_hint;
+    Description m_describe;
+};
+
+class Surface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Surface(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~Surface() override;
+
+    // The visible drawn control on top at a point, if any.
+    DrawnControl *drawnAt(const QPoint &pos) const;
+    const std::vector<DrawnControl *> &drawnControls() const { return m_drawn; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class DrawnControl;
+
+    std::vector<DrawnControl *> m_drawn; // creation order: later ones lie above
+    DrawnControl *m_pressed = nullptr;   // took the left press; gets the click on release
+    bool m_doubleClickPress = false;     // the second press of a double-click gives no click
+};
+
+} // namespace velorna

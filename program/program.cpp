@@ -1,0 +1,118 @@
+#include "program.h"
+
+#include "accessibility.h"
+#include "look.h"
+#include "screen.h"
+#include "screenset.h"
+
+#include "mainmenu.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+
+namespace velorna {
+
+namespace {
+
+// Tooltips wake after half a second; how long they stay is set where they are shown.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// The program file's name without its folder, cut at its first full stop, with every character
+// after the first in lower case.
+QString programTitle()
+{
+    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+// The icon is a PNG. Naming its format spares Qt from loading every image plugin to ask whether it
+// knows the file.
+QIcon programIcon()
+{
+    QImageReader reader(QStringLiteral(":/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+// A copy that sets every colour itself: a palette that leaves a colour unset takes it from the
+// application's palette, which is not the desktop's any more.
+QPalette withEveryColourSet(const QPalette &palette)
+{
+    QPalette copy;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                copy.setBrush(group, QPalette::ColorRole(role),
+                              palette.brush(group, QPalette::ColorRole(role)));
+    return copy;
+}
+
+} // namespace
+
+void preferX11()
+{
+    // Under XWayland the window manager honours the placement, title-bar and taskbar rules the
+    // screens rely on; a native Wayland client gets none of them. Without an X server the program
+    // runs on Wayland, where those rules do nothing. With no X display named, X11 cannot start,
+    // so Wayland is asked first and Qt does not report the failed attempt.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("DISPLAY") ? "wayland;xcb" : "xcb;wayland");
+}
+
+void setUpApplication(QApplication &app)
+{
+    app.setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // The layouts were measured with a narrow sans serif; fontconfig's usual stand-in for the
+    // face, DejaVu Sans, is much wider and would cut the longer lines off.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // Tooltips belong to the desktop: its font and its colours. Setting the application's font or
+    // palette drops every class font and palette set before, so the desktop's are taken first and
+    // given back after; setting the style, above, has only put the desktop's back in place.
+    const QFont tooltipFont = QToolTip::font();
+    const QPalette tooltipColours = withEveryColourSet(QToolTip::palette());
+    // The screens fix their text colours and take white pages for granted; whatever they leave to
+    // the system comes from the light scheme, so a dark desktop cannot put dark-blue text on
+    // dark grey.
+    QApplication::setPalette(lightScheme());
+    // Every control has a font of its own or its screen's; the application's font only decides
+    // which font Qt loads while it makes the screens. The main menu's font is the one start-up
+    // needs anyway, so it is the only one loaded before the menu shows.
+    QApplication::setFont(MainMenu::MenuFont.toQFont());
+    QToolTip::setFont(tooltipFont);
+    QToolTip::setPalette(tooltipColours);
+
+    app.setWindowIcon(programIcon());
+    app.setApplicationName(programTitle());
+    // The program ends when the main menu closes, not when its last window does.
+    app.setQuitOnLastWindowClosed(false);
+    installAccessibility();
+}
+
+int run(ScreenSet &screens)
+{
+    screens.mainMenu()->showScreen();
+    return QApplication::exec();
+}
+
+} // namespace velorna

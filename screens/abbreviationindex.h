@@ -1,0 +1,24 @@
+// Abbreviation index: a row of letters; a click on one lists its abbreviation tattoos on the ten
+// result lines below.
+#pragma once
+
+#include "screen.h"
+
+#include <array>
+
+namespace velorna {
+
+class Label;
+
+class AbbreviationIndex : public Screen
+{
+public:
+    explicit AbbreviationIndex(ScreenGroup &screens);
+
+private:
+    void listLetter(const QString &letter);
+
+    std::array<Label *, 10> m_lines{}; // result lines, from the top
+};
+
+} // namespace velorna

@@ -1,0 +1,14 @@
+// Ring grid page 1.
+#pragma once
+
+#include "screen.h"
+
+namespace velorna {
+
+class RingGridPage1 : public Screen
+{
+public:
+    explicit RingGridPage1(ScreenGroup &screens);
+};
+
+} // namespace velorna

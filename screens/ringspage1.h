@@ -1,0 +1,14 @@
+// Rings page 1.
+#pragma once
+
+#include "screen.h"
+
+namespace velorna {
+
+class RingsPage1 : public Screen
+{
+public:
+    explicit RingsPage1(ScreenGroup &screens);
+};
+
+} // namespace velorna

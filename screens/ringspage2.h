@@ -1,0 +1,14 @@
+// Rings page 2.
+#pragma once
+
+#include "screen.h"
+
+namespace velorna {
+
+class RingsPage2 : public Screen
+{
+public:
+    explicit RingsPage2(ScreenGroup &screens);
+};
+
+} // namespace velorna

@@ -1,0 +1,36 @@
+#include "texttattooslist.h"
+
+#include "content.h"
+#include "deferred.h"
+#include "textbox.h"
+
+namespace velorna {
+
+namespace {
+
+const Font SayingsFont{"Palatino Linotype", 16, Weight::Regular, colours::DarkBlue};
+
+// Every stored line ends with a line break, the last (empty) one too, so the caret can go two
+// lines below the last saying.
+QString sayings(const QString &unit)
+{
+    QString text;
+    for (const QString &line : content::texts(unit).list(QStringLiteral("Memo1")))
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+TextTattoosList::TextTattoosList(ScreenGroup &screens)
+    : Screen(screens, {"Form7", "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
+              MonitorRule::ActiveScreens, ScreenFont})
+{
+    // One pixel narrower and one taller than the client area: a white strip shows on the right,
+    // the bottom edge lies just outside.
+    Deferred<TextBox>(this, [unit = unit()](QWidget *parent) {
+        return new TextBox(parent, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit));
+    });
+}
+
+} // namespace velorna

@@ -1,0 +1,14 @@
+// Thieves' page 2.
+#pragma once
+
+#include "screen.h"
+
+namespace velorna {
+
+class ThievesPage2 : public Screen
+{
+public:
+    explicit ThievesPage2(ScreenGroup &screens);
+};
+
+} // namespace velorna

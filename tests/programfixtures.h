@@ -1,0 +1,71 @@
+// The program's own screen set for the tests of the screens: made in a test's init and dropped in
+// its cleanup, with the screens found by object name.
+#pragma once
+
+#include "fixtures.h"
+#include "screenset.h"
+
+#include <memory>
+
+namespace fixtures {
+
+inline std::unique_ptr<velorna::ScreenSet> &screenSet()
+{
+    static std::unique_ptr<velorna::ScreenSet> set;
+    return set;
+}
+
+inline void makeScreenSet()
+{
+    screenSet() = std::make_unique<velorna::ScreenSet>();
+}
+
+inline void dropScreenSet()
+{
+    screenSet().reset();
+}
+
+// Every screen of the set, in its order: the main menu first.
+inline const std::vector<velorna::Screen *> &allScreens()
+{
+    return screenSet()->screens();
+}
+
+inline velorna::Screen *screenNamed(const QString &name)
+{
+    return screenSet()->screen(name);
+}
+
+// Records every screen's showing and hiding, in order, as "show Form11" / "hide MainForm".
+class ScreenLog : public QObject
+{
+public:
+    ScreenLog()
+    {
+        for (velorna::Screen *screen : allScreens())
+            screen->installEventFilter(this);
+    }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            steps << QStringLiteral("show ") + watched->objectName();
+        else if (event->type() == QEvent::Hide)
+            steps << QStringLiteral("hide ") + watched->objectName();
+        return false;
+    }
+};
+
+// The names of the visible screens, in creation order.
+inline QStringList visibleScreens()
+{
+    QStringList names;
+    for (velorna::Screen *screen : allScreens())
+        if (screen->isVisible())
+            names << screen->objectName();
+    return names;
+}
+
+} // namespace fixtures
