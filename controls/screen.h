@@ -23,7 +23,7 @@ enum class MonitorRule { None, MainScreens, ActiveScreens };
 
 struct ScreenSettings
 {
-    const char *name; // the global's name, used as object name
+    const char *name; // the object name tests and tools find the screen by ("MainForm", "Form8" …)
     const char *unit; // where its content lives: content/texts/<unit>.txt, content/pictures/<unit>/
     QString caption;
     QSize client;
