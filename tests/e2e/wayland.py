@@ -131,6 +131,15 @@ class Running:
 
 # --- weston with XWayland -----------------------------------------------------------------------
 
+def closing_main_menu_ends_cleanly(walk, outcome):
+    """Asks the compositor or window manager to close the main menu; the program must end with
+    exit code 0."""
+    walk.close("MainForm")
+    code = walk.run.wait_exit()
+    assert code == 0, f"exit code {code}"
+    outcome.reason = "exit code 0"
+
+
 class XWaylandWalk:
     def __init__(self, report, program_path, work):
         self.report = report
@@ -225,10 +234,7 @@ class XWaylandWalk:
             outcome.reason = f"{len(self.entries)} steps, _NET_WM_STATE_SKIP_TASKBAR on the others"
         with self.report.check("under weston, closing the main menu ends the program with exit "
                                "code 0") as outcome:
-            self.close("MainForm")
-            code = self.run.wait_exit()
-            assert code == 0, f"exit code {code}"
-            outcome.reason = "exit code 0"
+            closing_main_menu_ends_cleanly(self, outcome)
 
     def stop(self):
         if self.run:
@@ -325,10 +331,7 @@ class NativeRun:
             outcome.reason = "abbreviation index shown, closed by sway"
         with self.report.check("on Wayland the compositor's close on the main menu ends the "
                                "program with exit code 0") as outcome:
-            self.close("MainForm")
-            code = self.run.wait_exit()
-            assert code == 0, f"exit code {code}"
-            outcome.reason = "exit code 0"
+            closing_main_menu_ends_cleanly(self, outcome)
 
     def stop(self):
         if self.run:
