@@ -63,7 +63,7 @@ const IndexLabel Labels[] = {
 } // namespace
 
 AbbreviationIndex::AbbreviationIndex(ScreenGroup &screens)
-    : Screen(screens, {"Form6", "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
+    : Screen(screens, {Name, "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     for (const IndexLabel &row : Labels) {

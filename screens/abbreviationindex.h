@@ -14,6 +14,7 @@ class AbbreviationIndex : public Screen
 {
 public:
     explicit AbbreviationIndex(ScreenGroup &screens);
+    static constexpr const char *Name = "Form6";
 
 private:
     void listLetter(const QString &letter);

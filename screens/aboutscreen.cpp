@@ -22,7 +22,7 @@ constexpr int EnlargedHeight = 340;
 } // namespace
 
 AboutScreen::AboutScreen(ScreenGroup &screens)
-    : Screen(screens, {"FormMe", "aboutscreen", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
+    : Screen(screens, {Name, "aboutscreen", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
               MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}})
 {
     const content::TextTable &texts = content::texts(unit());

@@ -10,6 +10,7 @@ class AboutScreen : public Screen
 {
 public:
     explicit AboutScreen(ScreenGroup &screens);
+    static constexpr const char *Name = "FormMe";
 };
 
 } // namespace velorna

@@ -50,7 +50,7 @@ QString introduction(const QString &unit)
 } // namespace
 
 LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form4", "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
+    : Screen(screens, {Name, "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
               MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)
@@ -65,13 +65,10 @@ LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
         connect(number, &Panel::clicked, this, [this, n] { selectNumber(n); });
     }
 
-    m_description = Deferred<DescriptionBox>(this, [unit = unit()](QWidget *parent) {
-        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont,
-                                       introduction(unit), colours::White,
+    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont,
+                                       introduction(unit()), colours::White,
                                        ExtraFrame{Bevel::Raised, Bevel::Raised});
-        box->hide();
-        return box;
-    });
+    m_description->hide();
 
     m_remove = new Panel(this, "Panel13", {256, 336, 185, 25}, QStringLiteral("Убрать "),
                          RemoveFont, colours::White);

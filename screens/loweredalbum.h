@@ -2,7 +2,7 @@
 // that the ">" button brings into view by widening the window.
 #pragma once
 
-#include "deferred.h"
+#include "descriptionbox.h"
 #include "screen.h"
 
 #include <array>
@@ -16,6 +16,7 @@ class LoweredAlbum : public Screen
 {
 public:
     explicit LoweredAlbum(ScreenGroup &screens);
+    static constexpr const char *Name = "Form4";
 
 private:
     void selectNumber(int number);
@@ -23,7 +24,7 @@ private:
     void hideDescription();
 
     std::array<Picture *, 12> m_pictures{};
-    Deferred<DescriptionBox> m_description;
+    DescriptionBox *m_description = nullptr;
     Panel *m_remove = nullptr; // "Убрать "
     Panel *m_show = nullptr;   // ">"
 };

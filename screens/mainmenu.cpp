@@ -29,7 +29,7 @@ const MenuButton Buttons[] = {
 } // namespace
 
 MainMenu::MainMenu(ScreenGroup &screens)
-    : Screen(screens, {"MainForm", "mainmenu", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
+    : Screen(screens, {Name, "mainmenu", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
               MonitorRule::None, ScreenFont})
 {
     // A strip of barbed wire (400 x 19, cut to the box and the client area) and playing cards.

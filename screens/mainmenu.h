@@ -9,6 +9,7 @@ class MainMenu : public Screen
 {
 public:
     explicit MainMenu(ScreenGroup &screens);
+    static constexpr const char *Name = "MainForm";
 
     // The font of the seven buttons.
     static inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};

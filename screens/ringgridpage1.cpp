@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 RingGridPage1::RingGridPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form9", "ringgridpage1", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+    : Screen(screens, {Name, "ringgridpage1", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,

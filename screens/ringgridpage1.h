@@ -9,6 +9,7 @@ class RingGridPage1 : public Screen
 {
 public:
     explicit RingGridPage1(ScreenGroup &screens);
+    static constexpr const char *Name = "Form9";
 };
 
 } // namespace velorna

@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 RingGridPage2::RingGridPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form10", "ringgridpage2", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+    : Screen(screens, {Name, "ringgridpage2", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // Ring grid page 1's grid without Image20: the wide Image24 spans the last two places of the

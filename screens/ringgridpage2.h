@@ -9,6 +9,7 @@ class RingGridPage2 : public Screen
 {
 public:
     explicit RingGridPage2(ScreenGroup &screens);
+    static constexpr const char *Name = "Form10";
 };
 
 } // namespace velorna

@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 RingsPage1::RingsPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form1", "ringspage1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
+    : Screen(screens, {Name, "ringspage1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order: three rows of five rings in number order, every picture with a tooltip;

@@ -9,6 +9,7 @@ class RingsPage1 : public Screen
 {
 public:
     explicit RingsPage1(ScreenGroup &screens);
+    static constexpr const char *Name = "Form1";
 };
 
 } // namespace velorna

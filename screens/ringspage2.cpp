@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 RingsPage2::RingsPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form2", "ringspage2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
+    : Screen(screens, {Name, "ringspage2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // In creation order. Three rows of five: Image2 to Image6, Image7 to Image11, then Image12 to

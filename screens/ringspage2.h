@@ -9,6 +9,7 @@ class RingsPage2 : public Screen
 {
 public:
     explicit RingsPage2(ScreenGroup &screens);
+    static constexpr const char *Name = "Form2";
 };
 
 } // namespace velorna

@@ -71,7 +71,7 @@ const QRect ArrowPlace{296, 472, 49, 25};
 } // namespace
 
 TattooAlbum::TattooAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form8", "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
+    : Screen(screens, {Name, "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
               MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
     // Creation order: numbers 1-56, pictures 1-72, numbers 57-84, pictures 73-84, then the
@@ -99,11 +99,8 @@ TattooAlbum::TattooAlbum(ScreenGroup &screens)
 
     m_show = new Panel(this, "Panel1", ArrowPlace, QStringLiteral(">"), std::nullopt,
                        colours::White);
-    m_description = Deferred<DescriptionBox>(this, [](QWidget *parent) {
-        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont, {});
-        box->hide();
-        return box;
-    });
+    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont, {});
+    m_description->hide();
     m_hide = new Panel(this, "Panel2", ArrowPlace, QStringLiteral("<"), std::nullopt,
                        colours::White);
     // Plain buttons: their bevels never change.

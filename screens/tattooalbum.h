@@ -2,7 +2,7 @@
 // button brings into view by widening the window.
 #pragma once
 
-#include "deferred.h"
+#include "descriptionbox.h"
 #include "screen.h"
 
 #include <array>
@@ -16,6 +16,7 @@ class TattooAlbum : public Screen
 {
 public:
     explicit TattooAlbum(ScreenGroup &screens);
+    static constexpr const char *Name = "Form8";
 
 private:
     void selectNumber(int number);
@@ -23,7 +24,7 @@ private:
     void hideDescription();
 
     std::array<Picture *, 84> m_pictures{};
-    Deferred<DescriptionBox> m_description;
+    DescriptionBox *m_description = nullptr;
     Panel *m_show = nullptr; // ">"
     Panel *m_hide = nullptr; // "<"
 };

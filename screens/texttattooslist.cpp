@@ -1,7 +1,6 @@
 #include "texttattooslist.h"
 
 #include "content.h"
-#include "deferred.h"
 #include "textbox.h"
 
 namespace velorna {
@@ -23,14 +22,12 @@ QString sayings(const QString &unit)
 } // namespace
 
 TextTattoosList::TextTattoosList(ScreenGroup &screens)
-    : Screen(screens, {"Form7", "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
+    : Screen(screens, {Name, "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
               MonitorRule::ActiveScreens, ScreenFont})
 {
     // One pixel narrower and one taller than the client area: a white strip shows on the right,
     // the bottom edge lies just outside.
-    Deferred<TextBox>(this, [unit = unit()](QWidget *parent) {
-        return new TextBox(parent, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit));
-    });
+    new TextBox(this, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit()));
 }
 
 } // namespace velorna

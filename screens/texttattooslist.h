@@ -9,6 +9,7 @@ class TextTattoosList : public Screen
 {
 public:
     explicit TextTattoosList(ScreenGroup &screens);
+    static constexpr const char *Name = "Form7";
 };
 
 } // namespace velorna

@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 ThievesPage1::ThievesPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form11", "thievespage1", QStringLiteral("Татуировки блатных"), {512, 384},
+    : Screen(screens, {Name, "thievespage1", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})
 {

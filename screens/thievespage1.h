@@ -9,6 +9,7 @@ class ThievesPage1 : public Screen
 {
 public:
     explicit ThievesPage1(ScreenGroup &screens);
+    static constexpr const char *Name = "Form11";
 };
 
 } // namespace velorna

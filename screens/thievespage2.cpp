@@ -7,7 +7,7 @@ namespace velorna {
 using namespace catalogue;
 
 ThievesPage2::ThievesPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form12", "thievespage2", QStringLiteral("Татуировки блатных"), {512, 384},
+    : Screen(screens, {Name, "thievespage2", QStringLiteral("Татуировки блатных"), {512, 384},
               TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
               ScreenFont})
 {

@@ -9,6 +9,7 @@ class ThievesPage2 : public Screen
 {
 public:
     explicit ThievesPage2(ScreenGroup &screens);
+    static constexpr const char *Name = "Form12";
 };
 
 } // namespace velorna

@@ -25,15 +25,24 @@ inline void dropScreenSet()
     screenSet().reset();
 }
 
-// Every screen of the set, in its order: the main menu first.
-inline const std::vector<velorna::Screen *> &allScreens()
+// Every screen of the set, made now if it was not yet, in its order: the main menu first.
+inline std::vector<velorna::Screen *> allScreens()
 {
-    return screenSet()->screens();
+    return screenSet()->everyScreen();
 }
 
 inline velorna::Screen *screenNamed(const QString &name)
 {
     return screenSet()->screen(name);
+}
+
+// The object names of the screens made so far, in the set's order.
+inline QStringList madeScreens()
+{
+    QStringList names;
+    for (const velorna::Screen *screen : screenSet()->screens())
+        names << screen->objectName();
+    return names;
 }
 
 // Records every screen's showing and hiding, in order, as "show Form11" / "hide MainForm".

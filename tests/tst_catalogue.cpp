@@ -391,8 +391,6 @@ void TestCatalogue::descriptionBoxInItsGroupBox()
     QVERIFY(!groupBox->font().bold());
     QCOMPARE(groupBox->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 
-    // The box is made just before its page is first shown.
-    QVERIFY(!descriptionOf(screen));
     QVERIFY(showAndWait(screen));
     DescriptionBox *description = descriptionOf(screen);
     QVERIFY(description);

@@ -198,12 +198,6 @@ public:
             && !screenNamed("Form12")->isVisible()
             && !visible.empty() && !closedWhileMenuHidden)
             return QStringLiteral("the menu is hidden while no thieves' page is up");
-        seen.insert(visible.begin(), visible.end());
-        // A screen's text box is made at its first showing: it exists exactly once it was seen.
-        const auto madeWrongly = [this](Screen *screen, const DescriptionBox *box) {
-            return bool(box) != bool(seen.count(screen->objectName()));
-        };
-
         for (const Album *album : {&tattoo, &lowered}) {
             const auto pictures = album->screen->findChildren<Picture *>();
             int shownPictures = 0;
@@ -216,10 +210,8 @@ public:
             if (shownPictures != 1)
                 return album->screen->objectName() + QStringLiteral(": %1 pictures shown").arg(shownPictures);
             const auto *box = album->screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (madeWrongly(album->screen, box))
-                return album->screen->objectName() + ": description box made at the wrong time";
             if (!box)
-                continue;
+                return album->screen->objectName() + ": no description box";
             if (box->text() != album->text && !typedInto.count(box))
                 return album->screen->objectName() + ": description " + box->text().left(40)
                     + " expected " + album->text.left(40);
@@ -232,9 +224,9 @@ public:
         }
         for (const auto &[screen, text] : descriptions) {
             const auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (madeWrongly(screen, box))
-                return screen->objectName() + ": description box made at the wrong time";
-            if (box && !typedInto.count(box) && box->text() != text)
+            if (!box)
+                return screen->objectName() + ": no description box";
+            if (!typedInto.count(box) && box->text() != text)
                 return screen->objectName() + ": description " + box->text().left(40);
         }
         for (int line = 0; line < 10; ++line)
@@ -259,7 +251,6 @@ public:
     std::set<const QWidget *> typedInto; // boxes the user wrote in since their last click
     bool aboutEnlarged = false;
     bool closedWhileMenuHidden = false;
-    mutable std::set<QString> seen; // screens shown at least once
 };
 
 } // namespace

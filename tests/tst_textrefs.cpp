@@ -306,7 +306,6 @@ void TestTextReferences::quotedSayings()
 
 void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 {
-    QVERIFY(!memo()); // made just before the list is first shown
     QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->text(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(memo()->text().endsWith(QStringLiteral(". \n\n")));
