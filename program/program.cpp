@@ -98,7 +98,7 @@ void setUpApplication(QApplication &app)
     // Every control has a font of its own or its screen's; the application's font only decides
     // which font Qt loads while it makes the screens. The main menu's font is the one start-up
     // needs anyway, so it is the only one loaded before the menu shows.
-    QApplication::setFont(MainMenu::MenuFont.toQFont());
+    QApplication::setFont(mainmenu::MenuFont.toQFont());
     QToolTip::setFont(tooltipFont);
     QToolTip::setPalette(tooltipColours);
 

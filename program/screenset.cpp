@@ -25,16 +25,6 @@ struct ScreenSet::Slot
     std::unique_ptr<Screen> screen;
 };
 
-namespace {
-
-template <typename ScreenClass>
-std::unique_ptr<Screen> makeScreen(ScreenGroup &group)
-{
-    return std::make_unique<ScreenClass>(group);
-}
-
-} // namespace
-
 ScreenSet::ScreenSet()
 {
     const struct
@@ -42,18 +32,18 @@ ScreenSet::ScreenSet()
         const char *name;
         std::unique_ptr<Screen> (*make)(ScreenGroup &);
     } program[] = {
-        {MainMenu::Name, makeScreen<MainMenu>},
-        {RingsPage1::Name, makeScreen<RingsPage1>},
-        {RingsPage2::Name, makeScreen<RingsPage2>},
-        {LoweredAlbum::Name, makeScreen<LoweredAlbum>},
-        {AbbreviationIndex::Name, makeScreen<AbbreviationIndex>},
-        {AboutScreen::Name, makeScreen<AboutScreen>},
-        {TextTattoosList::Name, makeScreen<TextTattoosList>},
-        {TattooAlbum::Name, makeScreen<TattooAlbum>},
-        {RingGridPage1::Name, makeScreen<RingGridPage1>},
-        {RingGridPage2::Name, makeScreen<RingGridPage2>},
-        {ThievesPage1::Name, makeScreen<ThievesPage1>},
-        {ThievesPage2::Name, makeScreen<ThievesPage2>},
+        {mainmenu::Name, mainmenu::make},
+        {ringspage1::Name, ringspage1::make},
+        {ringspage2::Name, ringspage2::make},
+        {loweredalbum::Name, loweredalbum::make},
+        {abbreviationindex::Name, abbreviationindex::make},
+        {aboutscreen::Name, aboutscreen::make},
+        {texttattooslist::Name, texttattooslist::make},
+        {tattooalbum::Name, tattooalbum::make},
+        {ringgridpage1::Name, ringgridpage1::make},
+        {ringgridpage2::Name, ringgridpage2::make},
+        {thievespage1::Name, thievespage1::make},
+        {thievespage2::Name, thievespage2::make},
     };
     m_slots.reserve(std::size(program));
     for (const auto &entry : program)

@@ -4,13 +4,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class AboutScreen : public Screen
-{
-public:
-    explicit AboutScreen(ScreenGroup &screens);
-    static constexpr const char *Name = "FormMe";
-};
+namespace velorna::aboutscreen {
 
-} // namespace velorna
+inline constexpr const char *Name = "FormMe";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::aboutscreen

@@ -5,7 +5,7 @@
 #include "descriptionbox.h"
 #include "pushpanel.h"
 
-namespace velorna {
+namespace velorna::loweredalbum {
 
 namespace {
 
@@ -47,11 +47,27 @@ QString introduction(const QString &unit)
     return content::texts(unit).list(QStringLiteral("Introduction")).join(QLatin1Char('\n'));
 }
 
+class LoweredAlbum : public Screen
+{
+public:
+    explicit LoweredAlbum(ScreenGroup &screens);
+
+private:
+    void selectNumber(int number);
+    void showDescription();
+    void hideDescription();
+
+    std::array<Picture *, 12> m_pictures{};
+    DescriptionBox *m_description = nullptr;
+    Panel *m_remove = nullptr; // "Убрать "
+    Panel *m_show = nullptr;   // ">"
+};
+
 } // namespace
 
 LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
     : Screen(screens, {Name, "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
-              MonitorRule::MainScreens, ScreenFont})
+                       MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)
         m_pictures[n - 1] = album::addPicture(*this, n, PictureBoxes[n - 1], FirstShownPicture);
@@ -109,4 +125,9 @@ void LoweredAlbum::hideDescription()
     m_show->show();
 }
 
-} // namespace velorna
+std::unique_ptr<Screen> make(ScreenGroup &screens)
+{
+    return std::make_unique<LoweredAlbum>(screens);
+}
+
+} // namespace velorna::loweredalbum

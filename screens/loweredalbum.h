@@ -2,31 +2,14 @@
 // that the ">" button brings into view by widening the window.
 #pragma once
 
-#include "descriptionbox.h"
 #include "screen.h"
 
-#include <array>
+#include <memory>
 
-namespace velorna {
+namespace velorna::loweredalbum {
 
-class DescriptionBox;
-class Panel;
+inline constexpr const char *Name = "Form4";
 
-class LoweredAlbum : public Screen
-{
-public:
-    explicit LoweredAlbum(ScreenGroup &screens);
-    static constexpr const char *Name = "Form4";
+std::unique_ptr<Screen> make(ScreenGroup &screens);
 
-private:
-    void selectNumber(int number);
-    void showDescription();
-    void hideDescription();
-
-    std::array<Picture *, 12> m_pictures{};
-    DescriptionBox *m_description = nullptr;
-    Panel *m_remove = nullptr; // "Убрать "
-    Panel *m_show = nullptr;   // ">"
-};
-
-} // namespace velorna
+} // namespace velorna::loweredalbum
