@@ -84,7 +84,7 @@ def main(bench, out):
     rows = [
         ("start-up to the menu's first paint, instructions",
          f"{program_insn / 1e6:.1f} M", f"{floor_insn / 1e6:.1f} M",
-         f"{program_insn / floor_insn:.2f} ×", "≤ 1.25 ×"),
+         f"{program_insn / floor_insn:.2f} ×", "≤ 1.10 ×"),
         ("start-up to the menu's first paint, median wall time",
          f"{program_ms:.0f} ms", f"{floor_ms:.0f} ms", f"{program_ms / floor_ms:.2f} ×", ""),
         ("creating the screen set (median)", f"{creation_ms:.1f} ms", "", "", ""),

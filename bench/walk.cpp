@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     const long atStart = peakKiB();
 
     // Every screen visited in turn, as a user does, and every album picture shown once.
-    for (Screen *screen : set.screens()) {
+    for (Screen *screen : set.everyScreen()) {
         showExposed(screen);
         screen->repaint();
         for (Picture *picture : screen->findChildren<Picture *>()) {

@@ -15,19 +15,15 @@ Label::Label(Surface *surface, const char *name, const QPoint &pos, const QStrin
       m_font(font.toQFont()),
       m_colour(font.colour)
 {
+    fitText();
 }
 
-QRect Label::geometry() const
+void Label::fitText()
 {
-    if (!m_sized) {
-        const QFontMetricsF metrics(m_font);
-        const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
-        m_sized = true;
-        const_cast<Label *>(this)->m_geometry.setSize(
-            QSize(int(std::ceil(metrics.horizontalAdvance(measured))),
-                  int(std::ceil(metrics.height()))));
-    }
-    return m_geometry;
+    const QFontMetricsF metrics(m_font);
+    const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
+    m_geometry.setSize(QSize(int(std::ceil(metrics.horizontalAdvance(measured))),
+                             int(std::ceil(metrics.height()))));
 }
 
 void Label::setText(const QString &text)
@@ -36,7 +32,7 @@ void Label::setText(const QString &text)
         return;
     const QRect before = geometry();
     m_text = text;
-    m_sized = false;
+    fitText();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);

@@ -21,17 +21,15 @@ public:
     // Replaces the caption and resizes the label to it; an equal text changes nothing.
     void setText(const QString &text);
 
-    // Width and height of the text (an empty label measures one blank and one line).
-    QRect geometry() const override;
     void paint(QPainter &painter) override;
 
 private:
+    // Takes the width and height of the text (an empty label measures one blank and one line).
+    void fitText();
+
     QString m_text;
     QFont m_font;
     Colour m_colour;
-    // Measuring needs the font loaded; it waits until someone asks, so creating hidden screens
-    // stays cheap.
-    mutable bool m_sized = false;
 };
 
 } // namespace velorna

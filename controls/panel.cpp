@@ -69,22 +69,18 @@ void Panel::paintEvent(QPaintEvent *)
 
 void Panel::mousePressEvent(QMouseEvent *event)
 {
-    // QWidget hands the second press of a double-click to this handler too.
-    if (event->button() == Qt::LeftButton)
-        m_doubleClickPress = event->type() == QEvent::MouseButtonDblClick;
+    m_clicks.press(event, this);
     emit pressed();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
-        if (rect().contains(event->position().toPoint()) && !m_doubleClickPress)
-            emit clicked();
+    const auto over = [](const Panel *panel, const QPoint &at) { return panel->rect().contains(at); };
+    if (m_clicks.release(this, event, over))
+        emit clicked();
+    // The left button's release comes back here wherever the pointer is (Qt's implicit grab).
+    if (event->button() == Qt::LeftButton)
         emit released();
-    } else {
-        releaseOverPanel(this, event);
-    }
 }
 
 void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event)

@@ -1,6 +1,7 @@
 // Panel: a windowed rectangle with two one-pixel bevel rings and a centred caption, used as a button.
 #pragma once
 
+#include "clicktracker.h"
 #include "look.h"
 
 #include <QWidget>
@@ -49,12 +50,7 @@ private:
     Bevel m_inner = Bevel::None;
     QString m_hint;
     bool m_showHint = false;
-    bool m_doubleClickPress = false;
+    ClickTracker<Panel> m_clicks;
 };
-
-// The right and middle buttons capture nothing: their release belongs to the panel under the
-// pointer, on whichever screen, not to the control Qt grabbed the mouse for at the press (the
-// receiver). Every control that takes mouse presses passes such releases here.
-void releaseOverPanel(const QWidget *receiver, const QMouseEvent *event);
 
 } // namespace velorna

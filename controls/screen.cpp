@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace velorna {
@@ -33,6 +32,12 @@ Screen *ScreenGroup::screen(const QString &name)
     const auto found = std::find_if(m_screens.begin(), m_screens.end(),
                                     [&name](const Screen *s) { return s->objectName() == name; });
     return found == m_screens.end() ? nullptr : *found;
+}
+
+void ScreenGroup::orderScreens(const std::function<int(const Screen *)> &rank)
+{
+    std::stable_sort(m_screens.begin(), m_screens.end(),
+                     [&rank](const Screen *a, const Screen *b) { return rank(a) < rank(b); });
 }
 
 Screen::Screen(ScreenGroup &group, const ScreenSettings &settings)
@@ -78,24 +83,6 @@ Picture *Screen::addPicture(const char *name, const QRect &box, Surface *on, boo
         return [unit, name, scale] { return content::picture(unit, name, scale); };
     };
     return new Picture(on ? on : this, name, box, source(1), source(2), autoSize);
-}
-
-void Screen::beforeFirstShowing(std::function<void()> step)
-{
-    if (m_shownOnce)
-        step();
-    else
-        m_firstShowingSteps.push_back(std::move(step));
-}
-
-void Screen::setVisible(bool visible)
-{
-    if (visible && !m_shownOnce) {
-        m_shownOnce = true;
-        for (const auto &step : std::exchange(m_firstShowingSteps, {}))
-            step();
-    }
-    Surface::setVisible(visible);
 }
 
 QMargins Screen::frameMargins() const

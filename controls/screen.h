@@ -34,9 +34,10 @@ struct ScreenSettings
 
 class Screen;
 
-// The screens of one program, in the order they were made, and which of them is the main screen:
-// the one whose closing ends the program and on which the others are centred. Its owner decides
-// the main screen; a screen reaches the others through its group, by object name.
+// The screens of one program that exist so far, and which of them is the main screen: the one
+// whose closing ends the program and on which the others are centred. Its owner decides the main
+// screen and the order of the screens; a screen reaches the others through its group, by object
+// name.
 class ScreenGroup
 {
 public:
@@ -45,11 +46,17 @@ public:
     ScreenGroup &operator=(const ScreenGroup &) = delete;
     virtual ~ScreenGroup() = default;
 
+    // In the group's order: the order they were made in, unless the owner orders them otherwise.
     const std::vector<Screen *> &screens() const { return m_screens; }
     Screen *mainScreen() const { return m_main; }
     void setMainScreen(Screen *screen) { m_main = screen; }
-    // The screen with this object name, or null.
+    // The screen with this object name, or null. An owner that makes its screens when they are
+    // first needed makes it here.
     virtual Screen *screen(const QString &name);
+
+protected:
+    // Puts the screens in order of rank, lowest first.
+    void orderScreens(const std::function<int(const Screen *)> &rank);
 
 private:
     friend class Screen;
@@ -86,10 +93,6 @@ public:
     Picture *addPicture(const char *name, const QRect &box, Surface *on = nullptr,
                         bool autoSize = false);
 
-    // Runs step just before the screen is first shown (at once if it has been shown already).
-    void beforeFirstShowing(std::function<void()> step);
-    void setVisible(bool visible) override;
-
     // Where the screen goes on its first showing, for a given frame (outer sizes, truncating
     // division, negative left/top clamped to 0).
     QPoint placement(const QMargins &frame) const;
@@ -113,8 +116,6 @@ private:
     // is redone with it.
     int m_placementTries = 0;
     QRect m_lastFrame; // outer geometry while last visible
-    bool m_shownOnce = false;
-    std::vector<std::function<void()>> m_firstShowingSteps;
 };
 
 } // namespace velorna

@@ -37,8 +37,7 @@ DrawnControl::~DrawnControl()
     Surface *on = surface();
     auto &drawn = on->m_drawn;
     drawn.erase(std::remove(drawn.begin(), drawn.end(), this), drawn.end());
-    if (on->m_pressed == this)
-        on->m_pressed = nullptr;
+    on->m_clicks.forget(this);
 }
 
 Surface *DrawnControl::surface() const
@@ -123,23 +122,16 @@ void Surface::paintEvent(QPaintEvent *event)
 
 void Surface::mousePressEvent(QMouseEvent *event)
 {
-    // QWidget hands the second press of a double-click to this handler too.
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = drawnAt(event->position().toPoint());
-        m_doubleClickPress = event->type() == QEvent::MouseButtonDblClick;
-    }
+    m_clicks.press(event, drawnAt(event->position().toPoint()));
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        releaseOverPanel(this, event);
-        return;
-    }
-    DrawnControl *pressed = std::exchange(m_pressed, nullptr);
-    if (pressed && !m_doubleClickPress && pressed->isVisible()
-        && pressed->geometry().contains(event->position().toPoint()))
-        emit pressed->clicked();
+    const auto over = [](const DrawnControl *control, const QPoint &at) {
+        return control->isVisible() && control->geometry().contains(at);
+    };
+    if (DrawnControl *clicked = m_clicks.release(this, event, over))
+        emit clicked->clicked();
 }
 
 } // namespace velorna

@@ -3,6 +3,8 @@
 // to the one on top, so every windowed child of the surface lies above all of them.
 #pragma once
 
+#include "clicktracker.h"
+
 #include <QObject>
 #include <QRect>
 #include <QWidget>
@@ -34,7 +36,7 @@ public:
     ~DrawnControl() override;
 
     Surface *surface() const;
-    virtual QRect geometry() const { return m_geometry; }
+    QRect geometry() const { return m_geometry; }
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
@@ -91,8 +93,7 @@ private:
     friend class DrawnControl;
 
     std::vector<DrawnControl *> m_drawn; // creation order: later ones lie above
-    DrawnControl *m_pressed = nullptr;   // took the left press; gets the click on release
-    bool m_doubleClickPress = false;     // the second press of a double-click gives no click
+    ClickTracker<DrawnControl> m_clicks;
 };
 
 } // namespace velorna

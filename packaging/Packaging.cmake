@@ -42,7 +42,7 @@ through the list of text tattoos.
 
 All 211 pictures and the texts are built into the program; it reads no
 files and writes nothing.]=])
-# The libraries come from dpkg-shlibdeps (Qt 6 Widgets, Gui and Core, libjpeg62-turbo, xcb,
+# The libraries come from dpkg-shlibdeps (Qt 6 Widgets, Gui and Core, xcb,
 # the C++ runtime); the fonts the screens ask for by name are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-dejavu-core, fonts-liberation")

@@ -78,7 +78,7 @@ check "Description has a summary and a long text" \
 
 # Depends, as bare package names (versions and alternatives dropped).
 depends="$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo \
+for package in libqt6widgets6 libqt6gui6 libqt6core6 \
     fonts-urw-base35 fonts-dejavu-core fonts-liberation; do
     check "Depends names $package" grep -qx "$package" <<<"$depends"
 done

@@ -10,9 +10,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -44,13 +45,16 @@ QString programTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-// The icon is a PNG. Naming its format spares Qt from loading every image plugin to ask whether it
-// knows the file.
+// The icon as raw pixels (content/icon.rgba, made with icon.png from one source): reading a PNG would
+// cost start-up more than making the main menu does.
 QIcon programIcon()
 {
-    QImageReader reader(QStringLiteral(":/icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QResource pixels(QStringLiteral(":/icon.rgba"));
+    constexpr int Side = 32;
+    if (pixels.size() != Side * Side * 4 || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QIcon(QPixmap::fromImage(
+        QImage(pixels.data(), Side, Side, QImage::Format_RGBA8888_Premultiplied)));
 }
 
 // A copy that sets every colour itself: a palette that leaves a colour unset takes it from the
@@ -98,7 +102,7 @@ void setUpApplication(QApplication &app)
     // Every control has a font of its own or its screen's; the application's font only decides
     // which font Qt loads while it makes the screens. The main menu's font is the one start-up
     // needs anyway, so it is the only one loaded before the menu shows.
-    QApplication::setFont(MainMenu::MenuFont.toQFont());
+    QApplication::setFont(mainmenu::MenuFont.toQFont());
     QToolTip::setFont(tooltipFont);
     QToolTip::setPalette(tooltipColours);
 

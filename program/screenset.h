@@ -1,5 +1,6 @@
-// The screen set: makes and owns the program's twelve screens and names the main menu as the main
-// screen. main() owns it; the screens reach one another through it, by object name.
+// The screen set: owns the program's twelve screens, makes each when it is first needed (the main
+// menu at once) and names the main menu as the main screen. main() owns it; the screens reach one
+// another through it, by object name.
 #pragma once
 
 #include "screen.h"
@@ -12,14 +13,20 @@ namespace velorna {
 class ScreenSet : public ScreenGroup
 {
 public:
-    // Every screen, hidden, in the program's order: the main menu first.
+    // The main menu, hidden; every other screen is made when it is first asked for.
     ScreenSet();
     ~ScreenSet() override;
 
     Screen *mainMenu() const { return mainScreen(); }
+    Screen *screen(const QString &name) override;
+    // Every screen, made now if it was not yet, in the program's order: the main menu first.
+    std::vector<Screen *> everyScreen();
 
 private:
-    std::vector<std::unique_ptr<Screen>> m_owned;
+    struct Slot;
+    Screen *make(Slot &slot);
+
+    std::vector<Slot> m_slots; // in the program's order
 };
 
 } // namespace velorna

@@ -3,7 +3,7 @@
 #include "content.h"
 #include "label.h"
 
-namespace velorna {
+namespace velorna::abbreviationindex {
 
 namespace {
 
@@ -60,11 +60,22 @@ const IndexLabel Labels[] = {
     {"Label33", {258, 8}, "Р", LetterFont, 0},
 };
 
+class AbbreviationIndex : public Screen
+{
+public:
+    explicit AbbreviationIndex(ScreenGroup &screens);
+
+private:
+    void listLetter(const QString &letter);
+
+    std::array<Label *, 10> m_lines{}; // result lines, from the top
+};
+
 } // namespace
 
 AbbreviationIndex::AbbreviationIndex(ScreenGroup &screens)
-    : Screen(screens, {"Form6", "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, ScreenFont})
+    : Screen(screens, {Name, "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
+                       MonitorRule::ActiveScreens, ScreenFont})
 {
     for (const IndexLabel &row : Labels) {
         const QString caption = QString::fromUtf8(row.caption);
@@ -85,4 +96,9 @@ void AbbreviationIndex::listLetter(const QString &letter)
         m_lines[i]->setText(i < entries.size() ? entries[i] : QString());
 }
 
-} // namespace velorna
+std::unique_ptr<Screen> make(ScreenGroup &screens)
+{
+    return std::make_unique<AbbreviationIndex>(screens);
+}
+
+} // namespace velorna::abbreviationindex

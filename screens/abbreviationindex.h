@@ -4,21 +4,12 @@
 
 #include "screen.h"
 
-#include <array>
+#include <memory>
 
-namespace velorna {
+namespace velorna::abbreviationindex {
 
-class Label;
+inline constexpr const char *Name = "Form6";
 
-class AbbreviationIndex : public Screen
-{
-public:
-    explicit AbbreviationIndex(ScreenGroup &screens);
+std::unique_ptr<Screen> make(ScreenGroup &screens);
 
-private:
-    void listLetter(const QString &letter);
-
-    std::array<Label *, 10> m_lines{}; // result lines, from the top
-};
-
-} // namespace velorna
+} // namespace velorna::abbreviationindex

@@ -5,7 +5,7 @@
 #include "label.h"
 #include "pushpanel.h"
 
-namespace velorna {
+namespace velorna::aboutscreen {
 
 namespace {
 
@@ -21,18 +21,19 @@ constexpr int EnlargedHeight = 340;
 
 } // namespace
 
-AboutScreen::AboutScreen(ScreenGroup &screens)
-    : Screen(screens, {"FormMe", "aboutscreen", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
-    const content::TextTable &texts = content::texts(unit());
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "aboutscreen", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
+                       MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}});
+    const content::TextTable &texts = content::texts(screen->unit());
 
     // In creation order. GroupBox3 and Label9 lie below the first client area, out of sight
     // until "Еще..." enlarges the window.
-    new Label(this, "Label2", {56, 8}, QStringLiteral("Велорна v2.0"), TitleFont);
-    new Label(this, "Label9", {32, 288}, texts.text(QStringLiteral("Label9")), PlaceFont);
+    new Label(screen.get(), "Label2", {56, 8}, QStringLiteral("Велорна v2.0"), TitleFont);
+    new Label(screen.get(), "Label9", {32, 288}, texts.text(QStringLiteral("Label9")), PlaceFont);
 
-    auto *feedback = new GroupBox(this, "GroupBox1", {104, 40, 185, 129},
+    auto *feedback = new GroupBox(screen.get(), "GroupBox1", {104, 40, 185, 129},
                                   QStringLiteral("Обратная связь:"), GroupFont);
     // Plain text, not links.
     new Label(feedback, "Label3", {24, 40}, texts.text(QStringLiteral("Label3")), AddressFont);
@@ -44,12 +45,12 @@ AboutScreen::AboutScreen(ScreenGroup &screens)
     more->setInnerBevel(Bevel::Raised);
     givePressFeedback(more, FeedbackRing::Inner);
 
-    auto *creator = new GroupBox(this, "GroupBox2", {8, 40, 89, 129},
+    auto *creator = new GroupBox(screen.get(), "GroupBox2", {8, 40, 89, 129},
                                  QStringLiteral("Создатель: "), GroupFont);
-    addPicture("Image1", {13, 24, 65, 81}, creator);
+    screen->addPicture("Image1", {13, 24, 65, 81}, creator);
     new Label(creator, "Label1", {32, 104}, QStringLiteral("Дравк "), TitleFont);
 
-    auto *message = new GroupBox(this, "GroupBox3", {8, 184, 273, 97},
+    auto *message = new GroupBox(screen.get(), "GroupBox3", {8, 184, 273, 97},
                                  QStringLiteral("Дополнительно..."), MessageGroupFont);
     // One sentence over four lines, kept as written.
     new Label(message, "Label5", {8, 24},
@@ -62,10 +63,11 @@ AboutScreen::AboutScreen(ScreenGroup &screens)
               MessageFont);
 
     // Once enlarged the screen stays so, and the panel does not come back.
-    connect(more, &Panel::clicked, this, [this, more] {
-        setOuterHeight(EnlargedHeight);
+    QObject::connect(more, &Panel::clicked, screen.get(), [about = screen.get(), more] {
+        about->setOuterHeight(EnlargedHeight);
         more->hide();
     });
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::aboutscreen

@@ -4,12 +4,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class AboutScreen : public Screen
-{
-public:
-    explicit AboutScreen(ScreenGroup &screens);
-};
+namespace velorna::aboutscreen {
 
-} // namespace velorna
+inline constexpr const char *Name = "FormMe";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::aboutscreen

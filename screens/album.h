@@ -3,7 +3,6 @@
 #pragma once
 
 #include "content.h"
-#include "deferred.h"
 #include "descriptionbox.h"
 #include "picture.h"
 #include "screen.h"
@@ -30,7 +29,7 @@ inline Picture *addPicture(Screen &album, int number, const QRect &box, int firs
 
 template <std::size_t Count>
 void selectNumber(const Screen &album, const std::array<Picture *, Count> &pictures,
-                  const Deferred<DescriptionBox> &description, int number)
+                  DescriptionBox *description, int number)
 {
     description->setText(album::description(album, number));
     Picture *chosen = pictures[std::size_t(number - 1)];

@@ -1,7 +1,6 @@
 #include "cataloguepage.h"
 
 #include "content.h"
-#include "deferred.h"
 #include "descriptionbox.h"
 #include "groupbox.h"
 #include "label.h"
@@ -19,7 +18,7 @@ void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> la
 {
     const content::TextTable &texts = content::texts(page->unit());
     GroupBox *group = nullptr;
-    Deferred<velorna::DescriptionBox> description;
+    velorna::DescriptionBox *description = nullptr;
     std::vector<velorna::Picture *> pictureBoxes;
 
     for (const Control &row : layout) {
@@ -43,11 +42,8 @@ void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> la
             break;
         case Control::DescriptionBox:
             Q_ASSERT(group);
-            description = Deferred<velorna::DescriptionBox>(
-                group, [name = row.name, place = row.place, font = *row.font,
-                        caption](QWidget *parent) {
-                    return new velorna::DescriptionBox(parent, name, place, font, caption);
-                });
+            description =
+                new velorna::DescriptionBox(group, row.name, row.place, *row.font, caption);
             break;
         case Control::PushPanel: {
             auto *panel = new Panel(page, row.name, row.place, caption, *row.font,

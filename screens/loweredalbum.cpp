@@ -5,7 +5,7 @@
 #include "descriptionbox.h"
 #include "pushpanel.h"
 
-namespace velorna {
+namespace velorna::loweredalbum {
 
 namespace {
 
@@ -47,11 +47,27 @@ QString introduction(const QString &unit)
     return content::texts(unit).list(QStringLiteral("Introduction")).join(QLatin1Char('\n'));
 }
 
+class LoweredAlbum : public Screen
+{
+public:
+    explicit LoweredAlbum(ScreenGroup &screens);
+
+private:
+    void selectNumber(int number);
+    void showDescription();
+    void hideDescription();
+
+    std::array<Picture *, 12> m_pictures{};
+    DescriptionBox *m_description = nullptr;
+    Panel *m_remove = nullptr; // "Убрать "
+    Panel *m_show = nullptr;   // ">"
+};
+
 } // namespace
 
 LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form4", "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
-              MonitorRule::MainScreens, ScreenFont})
+    : Screen(screens, {Name, "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
+                       MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)
         m_pictures[n - 1] = album::addPicture(*this, n, PictureBoxes[n - 1], FirstShownPicture);
@@ -65,13 +81,10 @@ LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
         connect(number, &Panel::clicked, this, [this, n] { selectNumber(n); });
     }
 
-    m_description = Deferred<DescriptionBox>(this, [unit = unit()](QWidget *parent) {
-        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont,
-                                       introduction(unit), colours::White,
+    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont,
+                                       introduction(unit()), colours::White,
                                        ExtraFrame{Bevel::Raised, Bevel::Raised});
-        box->hide();
-        return box;
-    });
+    m_description->hide();
 
     m_remove = new Panel(this, "Panel13", {256, 336, 185, 25}, QStringLiteral("Убрать "),
                          RemoveFont, colours::White);
@@ -112,4 +125,9 @@ void LoweredAlbum::hideDescription()
     m_show->show();
 }
 
-} // namespace velorna
+std::unique_ptr<Screen> make(ScreenGroup &screens)
+{
+    return std::make_unique<LoweredAlbum>(screens);
+}
+
+} // namespace velorna::loweredalbum

@@ -2,30 +2,14 @@
 // that the ">" button brings into view by widening the window.
 #pragma once
 
-#include "deferred.h"
 #include "screen.h"
 
-#include <array>
+#include <memory>
 
-namespace velorna {
+namespace velorna::loweredalbum {
 
-class DescriptionBox;
-class Panel;
+inline constexpr const char *Name = "Form4";
 
-class LoweredAlbum : public Screen
-{
-public:
-    explicit LoweredAlbum(ScreenGroup &screens);
+std::unique_ptr<Screen> make(ScreenGroup &screens);
 
-private:
-    void selectNumber(int number);
-    void showDescription();
-    void hideDescription();
-
-    std::array<Picture *, 12> m_pictures{};
-    Deferred<DescriptionBox> m_description;
-    Panel *m_remove = nullptr; // "Убрать "
-    Panel *m_show = nullptr;   // ">"
-};
-
-} // namespace velorna
+} // namespace velorna::loweredalbum

@@ -3,7 +3,7 @@
 #include "navigation.h"
 #include "pushpanel.h"
 
-namespace velorna {
+namespace velorna::mainmenu {
 
 namespace {
 
@@ -28,23 +28,25 @@ const MenuButton Buttons[] = {
 
 } // namespace
 
-MainMenu::MainMenu(ScreenGroup &screens)
-    : Screen(screens, {"MainForm", "mainmenu", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
-              MonitorRule::None, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "mainmenu", QStringLiteral("Велорна v2.0  "), {386, 143}, TitleButtons::Close,
+                       MonitorRule::None, ScreenFont});
     // A strip of barbed wire (400 x 19, cut to the box and the client area) and playing cards.
-    addPicture("Image1", {0, 0, 393, 17});
-    addPicture("Image2", {114, 20, 161, 89});
+    screen->addPicture("Image1", {0, 0, 393, 17});
+    screen->addPicture("Image2", {114, 20, 161, 89});
 
     for (const MenuButton &row : Buttons) {
-        auto *panel = new Panel(this, row.name, row.geometry, QString::fromUtf8(row.caption),
-                                MainMenu::MenuFont, colours::White);
+        auto *panel = new Panel(screen.get(), row.name, row.geometry, QString::fromUtf8(row.caption),
+                                MenuFont, colours::White);
         panel->setInnerBevel(Bevel::Lowered);
         panel->setCursor(Qt::PointingHandCursor);
         panel->setHint(QString::fromUtf8(row.hint), true);
         givePressFeedback(panel, FeedbackRing::Outer);
         navigation::bind(panel, screens);
     }
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::mainmenu

@@ -3,15 +3,15 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class MainMenu : public Screen
-{
-public:
-    explicit MainMenu(ScreenGroup &screens);
+namespace velorna::mainmenu {
 
-    // The font of the seven buttons.
-    static inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};
-};
+inline constexpr const char *Name = "MainForm";
 
-} // namespace velorna
+// The font of the seven buttons.
+inline const Font MenuFont{"Palatino Linotype", 12, Weight::Bold, colours::DarkBlue};
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::mainmenu

@@ -2,17 +2,18 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::ringgridpage1 {
 
 using namespace catalogue;
 
-RingGridPage1::RingGridPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form9", "ringgridpage1", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
-              MonitorRule::ActiveScreens, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "ringgridpage1", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+                       MonitorRule::ActiveScreens, ScreenFont});
     // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,
     // 160). The pictures at left 456 reach past the client area and are cut at its edge.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {2, 2, 57, 73}),
               picture("Image2", {72, 80, 57, 73}),
@@ -48,6 +49,7 @@ RingGridPage1::RingGridPage1(ScreenGroup &screens)
               pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::ringgridpage1

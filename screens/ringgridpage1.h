@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class RingGridPage1 : public Screen
-{
-public:
-    explicit RingGridPage1(ScreenGroup &screens);
-};
+namespace velorna::ringgridpage1 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form9";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::ringgridpage1

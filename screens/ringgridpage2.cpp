@@ -2,17 +2,18 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::ringgridpage2 {
 
 using namespace catalogue;
 
-RingGridPage2::RingGridPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form10", "ringgridpage2", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
-              MonitorRule::ActiveScreens, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "ringgridpage2", QStringLiteral("Перстни"), {512, 395}, TitleButtons::MinimiseClose,
+                       MonitorRule::ActiveScreens, ScreenFont});
     // Ring grid page 1's grid without Image20: the wide Image24 spans the last two places of the
     // bottom row. "Конец" and "Скрыть" do the same.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {2, 2, 57, 73}),
               picture("Image2", {72, 80, 57, 73}),
@@ -47,6 +48,7 @@ RingGridPage2::RingGridPage2(ScreenGroup &screens)
               pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::ringgridpage2

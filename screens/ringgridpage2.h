@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class RingGridPage2 : public Screen
-{
-public:
-    explicit RingGridPage2(ScreenGroup &screens);
-};
+namespace velorna::ringgridpage2 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form10";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::ringgridpage2

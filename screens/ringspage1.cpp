@@ -2,17 +2,18 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::ringspage1 {
 
 using namespace catalogue;
 
-RingsPage1::RingsPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form1", "ringspage1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "ringspage1", QStringLiteral("Перстни "), {438, 381}, TitleButtons::Close,
+                       MonitorRule::ActiveScreens, ScreenFont});
     // In creation order: three rows of five rings in number order, every picture with a tooltip;
     // the buttons stand "Назад", "Дальше -->", "Скрыть" from left to right.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {2, 2, 81, 81}),
               picture("Image2", {90, 2, 81, 81}),
@@ -36,6 +37,7 @@ RingsPage1::RingsPage1(ScreenGroup &screens)
               pushPanel("Panel3", {7, 352, 134, 25}, "Назад", GreyButtonFont),
           },
           Pictures::WithTooltips);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::ringspage1

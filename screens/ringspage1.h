@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class RingsPage1 : public Screen
-{
-public:
-    explicit RingsPage1(ScreenGroup &screens);
-};
+namespace velorna::ringspage1 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form1";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::ringspage1

@@ -2,18 +2,19 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::ringspage2 {
 
 using namespace catalogue;
 
-RingsPage2::RingsPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form2", "ringspage2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "ringspage2", QStringLiteral("Перстни "), {518, 395}, TitleButtons::Close,
+                       MonitorRule::ActiveScreens, ScreenFont});
     // In creation order. Three rows of five: Image2 to Image6, Image7 to Image11, then Image12 to
     // Image15 with Image1 last in the bottom row. Every picture has its tooltip switched on;
     // Image4 has no hint and so shows none.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {418, 200, 97, 81}),
               picture("Image2", {2, 8, 97, 89}),
@@ -37,6 +38,7 @@ RingsPage2::RingsPage2(ScreenGroup &screens)
               pushPanel("Panel3", {350, 360, 160, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::WithTooltips);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::ringspage2

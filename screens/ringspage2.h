@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class RingsPage2 : public Screen
-{
-public:
-    explicit RingsPage2(ScreenGroup &screens);
-};
+namespace velorna::ringspage2 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form2";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::ringspage2

@@ -5,7 +5,7 @@
 #include "label.h"
 #include "panel.h"
 
-namespace velorna {
+namespace velorna::tattooalbum {
 
 namespace {
 
@@ -68,11 +68,27 @@ constexpr int WideWidth = 604;
 
 const QRect ArrowPlace{296, 472, 49, 25};
 
+class TattooAlbum : public Screen
+{
+public:
+    explicit TattooAlbum(ScreenGroup &screens);
+
+private:
+    void selectNumber(int number);
+    void showDescription();
+    void hideDescription();
+
+    std::array<Picture *, 84> m_pictures{};
+    DescriptionBox *m_description = nullptr;
+    Panel *m_show = nullptr; // ">"
+    Panel *m_hide = nullptr; // "<"
+};
+
 } // namespace
 
 TattooAlbum::TattooAlbum(ScreenGroup &screens)
-    : Screen(screens, {"Form8", "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
-              MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
+    : Screen(screens, {Name, "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
+                       MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
     // Creation order: numbers 1-56, pictures 1-72, numbers 57-84, pictures 73-84, then the
     // buttons with the description box between them.
@@ -99,11 +115,8 @@ TattooAlbum::TattooAlbum(ScreenGroup &screens)
 
     m_show = new Panel(this, "Panel1", ArrowPlace, QStringLiteral(">"), std::nullopt,
                        colours::White);
-    m_description = Deferred<DescriptionBox>(this, [](QWidget *parent) {
-        auto *box = new DescriptionBox(parent, "RichEdit1", DescriptionPlace, DescriptionFont, {});
-        box->hide();
-        return box;
-    });
+    m_description = new DescriptionBox(this, "RichEdit1", DescriptionPlace, DescriptionFont, {});
+    m_description->hide();
     m_hide = new Panel(this, "Panel2", ArrowPlace, QStringLiteral("<"), std::nullopt,
                        colours::White);
     // Plain buttons: their bevels never change.
@@ -139,4 +152,9 @@ void TattooAlbum::hideDescription()
     m_show->show();
 }
 
-} // namespace velorna
+std::unique_ptr<Screen> make(ScreenGroup &screens)
+{
+    return std::make_unique<TattooAlbum>(screens);
+}
+
+} // namespace velorna::tattooalbum

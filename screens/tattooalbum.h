@@ -2,30 +2,14 @@
 // button brings into view by widening the window.
 #pragma once
 
-#include "deferred.h"
 #include "screen.h"
 
-#include <array>
+#include <memory>
 
-namespace velorna {
+namespace velorna::tattooalbum {
 
-class DescriptionBox;
-class Panel;
+inline constexpr const char *Name = "Form8";
 
-class TattooAlbum : public Screen
-{
-public:
-    explicit TattooAlbum(ScreenGroup &screens);
+std::unique_ptr<Screen> make(ScreenGroup &screens);
 
-private:
-    void selectNumber(int number);
-    void showDescription();
-    void hideDescription();
-
-    std::array<Picture *, 84> m_pictures{};
-    Deferred<DescriptionBox> m_description;
-    Panel *m_show = nullptr; // ">"
-    Panel *m_hide = nullptr; // "<"
-};
-
-} // namespace velorna
+} // namespace velorna::tattooalbum

@@ -1,10 +1,9 @@
 #include "texttattooslist.h"
 
 #include "content.h"
-#include "deferred.h"
 #include "textbox.h"
 
-namespace velorna {
+namespace velorna::texttattooslist {
 
 namespace {
 
@@ -22,15 +21,15 @@ QString sayings(const QString &unit)
 
 } // namespace
 
-TextTattoosList::TextTattoosList(ScreenGroup &screens)
-    : Screen(screens, {"Form7", "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
-              MonitorRule::ActiveScreens, ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "texttattooslist", QStringLiteral("Текстовые татуировки."), {538, 312}, TitleButtons::Close,
+                       MonitorRule::ActiveScreens, ScreenFont});
     // One pixel narrower and one taller than the client area: a white strip shows on the right,
     // the bottom edge lies just outside.
-    Deferred<TextBox>(this, [unit = unit()](QWidget *parent) {
-        return new TextBox(parent, "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(unit));
-    });
+    new TextBox(screen.get(), "Memo1", {0, 0, 537, 313}, SayingsFont, sayings(screen->unit()));
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::texttattooslist

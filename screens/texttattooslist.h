@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class TextTattoosList : public Screen
-{
-public:
-    explicit TextTattoosList(ScreenGroup &screens);
-};
+namespace velorna::texttattooslist {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form7";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::texttattooslist

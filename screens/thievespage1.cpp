@@ -2,19 +2,20 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::thievespage1 {
 
 using namespace catalogue;
 
-ThievesPage1::ThievesPage1(ScreenGroup &screens)
-    : Screen(screens, {"Form11", "thievespage1", QStringLiteral("Татуировки блатных"), {512, 384},
-              TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
-              ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "thievespage1", QStringLiteral("Татуировки блатных"), {512, 384},
+              TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
+              ScreenFont});
     // In creation order; three rows at tops 2, 80 and 152, the numbers out of screen order.
     // Where neighbours overlap by a pixel row the later one lies on top and takes the click:
     // Image7 over Image1, Image10 over Image8, Image16 over Image2, Image15 over Image9.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {10, 2, 71, 73}),
               picture("Image2", {264, 80, 73, 73}),
@@ -45,6 +46,7 @@ ThievesPage1::ThievesPage1(ScreenGroup &screens)
               pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont),
           },
           Pictures::Plain);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::thievespage1

@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class ThievesPage1 : public Screen
-{
-public:
-    explicit ThievesPage1(ScreenGroup &screens);
-};
+namespace velorna::thievespage1 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form11";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::thievespage1

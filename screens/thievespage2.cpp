@@ -2,18 +2,19 @@
 
 #include "cataloguepage.h"
 
-namespace velorna {
+namespace velorna::thievespage2 {
 
 using namespace catalogue;
 
-ThievesPage2::ThievesPage2(ScreenGroup &screens)
-    : Screen(screens, {"Form12", "thievespage2", QStringLiteral("Татуировки блатных"), {512, 384},
-              TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
-              ScreenFont})
+std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
+    auto screen = std::make_unique<Screen>(
+        screens, ScreenSettings{Name, "thievespage2", QStringLiteral("Татуировки блатных"), {512, 384},
+              TitleButtons::MinimiseClose, MonitorRule::ActiveScreens,
+              ScreenFont});
     // In creation order; every box takes its picture's size (76 x 72 or 80 x 72), so the sizes
     // here are those of the pictures. Image15 lies over Image8 where they overlap.
-    build(this, screens,
+    build(screen.get(), screens,
           {
               picture("Image1", {2, 2, 76, 72}),
               picture("Image2", {264, 80, 76, 72}),
@@ -45,6 +46,7 @@ ThievesPage2::ThievesPage2(ScreenGroup &screens)
               pushPanel("Panel3", {352, 352, 153, 25}, "Скрыть", GreyButtonFont, Bevel::Lowered),
           },
           Pictures::AutoSized);
+    return screen;
 }
 
-} // namespace velorna
+} // namespace velorna::thievespage2

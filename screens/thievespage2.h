@@ -3,12 +3,12 @@
 
 #include "screen.h"
 
-namespace velorna {
+#include <memory>
 
-class ThievesPage2 : public Screen
-{
-public:
-    explicit ThievesPage2(ScreenGroup &screens);
-};
+namespace velorna::thievespage2 {
 
-} // namespace velorna
+inline constexpr const char *Name = "Form12";
+
+std::unique_ptr<Screen> make(ScreenGroup &screens);
+
+} // namespace velorna::thievespage2

@@ -25,15 +25,52 @@ inline void dropScreenSet()
     screenSet().reset();
 }
 
-// Every screen of the set, in its order: the main menu first.
-inline const std::vector<velorna::Screen *> &allScreens()
+// Every screen of the set, made now if it was not yet, in its order: the main menu first.
+inline std::vector<velorna::Screen *> allScreens()
 {
-    return screenSet()->screens();
+    return screenSet()->everyScreen();
 }
 
 inline velorna::Screen *screenNamed(const QString &name)
 {
     return screenSet()->screen(name);
+}
+
+// Shown, and with the frame the window manager gave it known: outer sizes depend on it.
+inline bool showWithFrame(velorna::Screen *screen)
+{
+    return showAndWait(screen)
+        && QTest::qWaitFor([screen] { return screen->frameGeometry() != screen->geometry(); });
+}
+
+// What tells one numbered album from the other: its screen, its number controls, its arrows and
+// the outer widths they set.
+struct AlbumFacts
+{
+    const char *screen;
+    int numbers;
+    const char *numberPrefix; // "Label" or "Panel": the number controls
+    const char *showButton, *hideButton;
+    int wide, narrow;
+};
+inline const AlbumFacts TattooAlbumFacts{"Form8", 84, "Label", "Panel1", "Panel2", 604, 368};
+inline const AlbumFacts LoweredAlbumFacts{"Form4", 12, "Panel", "Panel14", "Panel13", 452, 270};
+
+// The abbreviation index's result lines 1 to 10, from the top.
+inline velorna::Label *abbreviationResultLine(int index)
+{
+    static const char *const names[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
+                                        "Label28", "Label29", "Label30", "Label31", "Label32"};
+    return screenNamed(QStringLiteral("Form6"))->findChild<velorna::Label *>(QLatin1String(names[index]));
+}
+
+// The object names of the screens made so far, in the set's order.
+inline QStringList madeScreens()
+{
+    QStringList names;
+    for (const velorna::Screen *screen : screenSet()->screens())
+        names << screen->objectName();
+    return names;
 }
 
 // Records every screen's showing and hiding, in order, as "show Form11" / "hide MainForm".

@@ -22,13 +22,6 @@ QRect placeOf(const QString &name)
                  drawn->geometry().size());
 }
 
-// Shown, and with the frame the window manager gave it known: the outer height depends on it.
-bool showWithFrame()
-{
-    return showAndWait(screenNamed("FormMe"))
-        && QTest::qWaitFor([] { return screenNamed("FormMe")->frameGeometry() != screenNamed("FormMe")->geometry(); });
-}
-
 } // namespace
 
 class TestAbout : public QObject
@@ -87,7 +80,7 @@ void TestAbout::controlsSitInTheirParents()
 
 void TestAbout::messageHiddenBelowTheFirstArea()
 {
-    QVERIFY(showWithFrame());
+    QVERIFY(showWithFrame(screenNamed("FormMe")));
     QCOMPARE(screenNamed("FormMe")->size(), QSize(292, 173));
     const QRect client = screenNamed("FormMe")->rect();
     for (const char *hidden : {"GroupBox3", "Label5", "Label8", "Label9"})
@@ -103,7 +96,7 @@ void TestAbout::messageHiddenBelowTheFirstArea()
 
 void TestAbout::moreEnlargesOnceAndForAll()
 {
-    QVERIFY(showWithFrame());
+    QVERIFY(showWithFrame(screenNamed("FormMe")));
     const QRect before = screenNamed("FormMe")->frameGeometry();
     auto *more = screenNamed("FormMe")->findChild<Panel *>("Panel1");
     QVERIFY(more->isVisible());
@@ -123,7 +116,7 @@ void TestAbout::moreEnlargesOnceAndForAll()
 
 void TestAbout::morePressFeedback()
 {
-    QVERIFY(showWithFrame());
+    QVERIFY(showWithFrame(screenNamed("FormMe")));
     auto *more = screenNamed("FormMe")->findChild<Panel *>("Panel1");
     QCOMPARE(more->outerBevel(), Bevel::None);
     QCOMPARE(more->innerBevel(), Bevel::Raised);

@@ -18,23 +18,23 @@ using namespace fixtures;
 
 namespace {
 
-// What tells one album from the other in the tests.
+// An album's facts, with its screen.
 struct Album
 {
     Screen *screen;
     int numbers;
-    QString numberPrefix; // "Label" or "Panel": the number controls
+    QString numberPrefix;
     QString showButton, hideButton;
     int wide, narrow; // outer widths
 };
 
 Album album(const QString &name)
 {
-    if (name == QLatin1String("Form8"))
-        return {screenNamed("Form8"), 84, QStringLiteral("Label"), QStringLiteral("Panel1"),
-                QStringLiteral("Panel2"), 604, 368};
-    return {screenNamed("Form4"), 12, QStringLiteral("Panel"), QStringLiteral("Panel14"),
-            QStringLiteral("Panel13"), 452, 270};
+    const AlbumFacts &facts = name == QLatin1String(TattooAlbumFacts.screen) ? TattooAlbumFacts
+                                                                               : LoweredAlbumFacts;
+    return {screenNamed(QLatin1String(facts.screen)), facts.numbers,
+            QLatin1String(facts.numberPrefix), QLatin1String(facts.showButton),
+            QLatin1String(facts.hideButton), facts.wide, facts.narrow};
 }
 
 QStringList visiblePictures(const Screen *screen)
@@ -54,14 +54,6 @@ QString description(const Screen *screen)
 QString stored(const Screen *screen, const QString &key)
 {
     return content::texts(screen->unit()).text(key);
-}
-
-// Shown, and with the frame the window manager gave it known: outer widths depend on it.
-bool showWithFrame(Screen *screen)
-{
-    if (!showAndWait(screen))
-        return false;
-    return QTest::qWaitFor([screen] { return screen->frameGeometry() != screen->geometry(); });
 }
 
 // Records the showing and hiding of a screen's own windowed controls, each with whether the window

@@ -1,6 +1,7 @@
-// The six catalogue pages: where their controls stand, where their buttons lead (each step in
-// order), what a picture click writes into the description box, and which picture takes a click
-// where two overlap.
+// The six catalogue pages: where their panels and boxes stand (their pictures' boxes are checked
+// against the picture manifest, in tst_pictures), where their buttons lead (each step in order),
+// what a picture click writes into the description box, and which picture takes a click where
+// two overlap.
 #include "programfixtures.h"
 
 #include "content.h"
@@ -78,37 +79,7 @@ const QStringList ToForm12 = ToForm11 + QStringList{"Form11/Panel2"};
 // to the front. Opening the thieves' pages from the menu hides it, and makes that step show.
 const QStringList HideMenu{"MainForm/Panel2"};
 
-struct Place
-{
-    const char *name;
-    int left;
-    int top = -1; // -1: the row's top
-};
-
-// One row of pictures, all of one size unless a picture's name is in `sizes`.
-QMap<QString, QRect> pictureRow(int top, QSize size, std::initializer_list<Place> places,
-                                const QMap<QString, QSize> &sizes = {})
-{
-    QMap<QString, QRect> row;
-    for (const Place &place : places) {
-        const QString name = QString::fromLatin1(place.name);
-        row.insert(name, QRect(QPoint(place.left, place.top < 0 ? top : place.top),
-                               sizes.value(name, size)));
-    }
-    return row;
-}
-
-QMap<QString, QRect> joined(std::initializer_list<QMap<QString, QRect>> rows)
-{
-    QMap<QString, QRect> all;
-    for (const auto &row : rows)
-        all.insert(row);
-    return all;
-}
-
 } // namespace
-
-using Places = QMap<QString, QRect>;
 
 class TestCatalogue : public QObject
 {
@@ -121,8 +92,6 @@ private slots:
     void buttonsTakeTheirStepsInOrder_data();
     void buttonsTakeTheirStepsInOrder();
 
-    void picturesStandWhereTheRowsSay_data();
-    void picturesStandWhereTheRowsSay();
     void panelsLookAsLaidOut_data();
     void panelsLookAsLaidOut();
     void descriptionBoxInItsGroupBox_data();
@@ -224,80 +193,6 @@ void TestCatalogue::buttonsTakeTheirStepsInOrder()
     QCOMPARE(visibleScreens(), visible);
 }
 
-void TestCatalogue::picturesStandWhereTheRowsSay_data()
-{
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<Places>("places");
-
-    // Rows left to right, with each picture's left edge and, where it differs, its top.
-    QTest::newRow("rings page 1") << "Form1" << joined({
-        pictureRow(2, {81, 81}, {{"Image1", 2}, {"Image2", 90}, {"Image3", 178}, {"Image4", 266}, {"Image5", 354}}),
-        pictureRow(88, {81, 81}, {{"Image6", 2}, {"Image7", 90}, {"Image8", 178}, {"Image9", 266}, {"Image10", 354}}),
-        pictureRow(176, {81, 81}, {{"Image11", 2}, {"Image12", 90}, {"Image13", 178}, {"Image14", 266}, {"Image15", 354}}),
-    });
-    QTest::newRow("rings page 2") << "Form2" << joined({
-        pictureRow(8, {97, 89}, {{"Image2", 2}, {"Image3", 106}, {"Image4", 210}, {"Image5", 314}, {"Image6", 418}}),
-        pictureRow(104, {97, 89}, {{"Image7", 2}, {"Image8", 106}, {"Image9", 210}, {"Image10", 314}, {"Image11", 418}}),
-        pictureRow(200, {97, 81}, {{"Image12", 2}, {"Image13", 106}, {"Image14", 210}, {"Image15", 314}, {"Image1", 418}}),
-    });
-    const Places gridTop = pictureRow(2, {57, 73},
-        {{"Image1", 2}, {"Image10", 64}, {"Image22", 136}, {"Image4", 200}, {"Image5", 264},
-         {"Image21", 328}, {"Image7", 392}, {"Image8", 456}},
-        {{"Image10", {65, 73}}});
-    const Places gridMiddle = pictureRow(80, {57, 73},
-        {{"Image9", 2}, {"Image2", 72}, {"Image11", 136}, {"Image12", 200}, {"Image13", 264},
-         {"Image14", 328}, {"Image15", 392}, {"Image16", 456}});
-    QTest::newRow("ring grid page 1") << "Form9" << joined({gridTop, gridMiddle,
-        pictureRow(160, {57, 73},
-            {{"Image17", 2}, {"Image18", 64}, {"Image19", 136}, {"Image6", 200}, {"Image3", 264},
-             {"Image23", 328}, {"Image24", 392}, {"Image20", 456}},
-            {{"Image20", {65, 73}}}),
-    });
-    QTest::newRow("ring grid page 2") << "Form10" << joined({gridTop, gridMiddle,
-        pictureRow(160, {57, 73},
-            {{"Image17", 2}, {"Image18", 64}, {"Image19", 136}, {"Image6", 200}, {"Image3", 264},
-             {"Image23", 328}, {"Image24", 408}},
-            {{"Image24", {89, 73}}}),
-    });
-    QTest::newRow("thieves' page 1") << "Form11" << joined({
-        pictureRow(2, {73, 73},
-            {{"Image1", 10}, {"Image10", 96}, {"Image22", 176}, {"Image4", 264}, {"Image5", 352}, {"Image21", 432}},
-            {{"Image1", {71, 73}}, {"Image22", {73, 71}}}),
-        pictureRow(80, {73, 73},
-            {{"Image7", 8, 74}, {"Image8", 96, 74}, {"Image9", 178}, {"Image2", 264}, {"Image11", 352}, {"Image12", 432}},
-            {{"Image9", {71, 73}}}),
-        pictureRow(152, {73, 73},
-            {{"Image13", 8}, {"Image14", 96}, {"Image15", 176}, {"Image16", 264}, {"Image3", 344, 160}, {"Image6", 432, 160}},
-            {{"Image3", {81, 65}}}),
-    });
-    // The boxes take their pictures' sizes.
-    QTest::newRow("thieves' page 2") << "Form12" << joined({
-        pictureRow(2, {76, 72},
-            {{"Image1", 2}, {"Image10", 88}, {"Image22", 176}, {"Image4", 264}, {"Image5", 352}, {"Image21", 432}}),
-        pictureRow(80, {76, 72},
-            {{"Image7", 2}, {"Image8", 88, 82}, {"Image9", 178}, {"Image2", 264}, {"Image11", 352}, {"Image14", 432}},
-            {{"Image14", {80, 72}}}),
-        pictureRow(152, {80, 72},
-            {{"Image13", 8}, {"Image15", 104}, {"Image12", 216}, {"Image16", 320}, {"Image3", 424}},
-            {{"Image13", {76, 72}}, {"Image12", {76, 72}}}),
-    });
-}
-
-void TestCatalogue::picturesStandWhereTheRowsSay()
-{
-    QFETCH(QString, page);
-    QFETCH(Places, places);
-    Screen *screen = screenNamed(page);
-    Places actual;
-    for (DrawnControl *control : screen->drawnControls()) {
-        QVERIFY2(qobject_cast<Picture *>(control), qPrintable(control->objectName()));
-        actual.insert(control->objectName(), control->geometry());
-    }
-    QCOMPARE(actual.keys(), places.keys());
-    for (auto it = places.cbegin(); it != places.cend(); ++it)
-        QCOMPARE(std::make_pair(it.key(), actual.value(it.key())), std::make_pair(it.key(), *it));
-}
-
 void TestCatalogue::panelsLookAsLaidOut_data()
 {
     QTest::addColumn<QString>("page");
@@ -391,8 +286,6 @@ void TestCatalogue::descriptionBoxInItsGroupBox()
     QVERIFY(!groupBox->font().bold());
     QCOMPARE(groupBox->palette().color(QPalette::WindowText), QColor(128, 128, 128));
 
-    // The box is made just before its page is first shown.
-    QVERIFY(!descriptionOf(screen));
     QVERIFY(showAndWait(screen));
     DescriptionBox *description = descriptionOf(screen);
     QVERIFY(description);

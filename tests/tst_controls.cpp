@@ -45,7 +45,7 @@ public:
         hidden = new Picture(this, "Hidden", {200, 100, 50, 50}, blue);
         hidden->setVisible(false);
         label = new Label(this, "Label1", {10, 150}, QString(), TestFont);
-        group = new GroupBox(this, "GroupBox1", {200, 10, 90, 80}, QStringLiteral("Box"), TestFont);
+        auto *group = new GroupBox(this, "GroupBox1", {200, 10, 90, 80}, QStringLiteral("Box"), TestFont);
         inGroup = new Picture(group, "InGroup", {8, 16, 40, 40}, red);
     }
 
@@ -53,7 +53,6 @@ public:
     Picture *under, *over, *belowPanel, *hidden, *inGroup;
     Panel *panel;
     Label *label;
-    GroupBox *group;
 };
 
 // Records every event of every control, in order, as "Name:event".

@@ -63,13 +63,12 @@ std::map<std::pair<QString, QString>, std::vector<navigation::Step>> navigationB
 
 struct Album
 {
+    const AlbumFacts &facts;
     Screen *screen;
     int selected;
     QString text;
     bool shown = false;
     int width = 0; // outer width once a button has set it
-    const char *showButton, *hideButton;
-    int wide, narrow;
 };
 
 class Model
@@ -77,10 +76,9 @@ class Model
 public:
     Model()
         : nav(navigationByPanel()),
-          tattoo{screenNamed("Form8"), 39, QString(), false, 0, "Panel1", "Panel2", 604, 368},
-          lowered{screenNamed("Form4"), 1,
-                  content::texts(QStringLiteral("loweredalbum")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n')),
-                  false, 0, "Panel14", "Panel13", 452, 270}
+          tattoo{TattooAlbumFacts, screenNamed(QLatin1String(TattooAlbumFacts.screen)), 39, QString()},
+          lowered{LoweredAlbumFacts, screenNamed(QLatin1String(LoweredAlbumFacts.screen)), 1,
+                  content::texts(QStringLiteral("loweredalbum")).list(QStringLiteral("Introduction")).join(QLatin1Char('\n'))}
     {
         visible.insert(QStringLiteral("MainForm"));
         descriptions[screenNamed("Form1")] = QString::fromUtf8(catalogue::TwoLinePrompt);
@@ -92,27 +90,12 @@ public:
                     bevels[panel] = feedbackBevel(panel);
         }
         for (int line = 0; line < 10; ++line)
-            abbreviationLines << resultLine(line)->text();
+            abbreviationLines << abbreviationResultLine(line)->text();
     }
 
     static Bevel feedbackBevel(Panel *panel)
     {
         return panel->window() == screenNamed("MainForm") ? panel->outerBevel() : panel->innerBevel();
-    }
-
-    static Label *resultLine(int index)
-    {
-        static const char *names[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
-                                      "Label28", "Label29", "Label30", "Label31", "Label32"};
-        return screenNamed("Form6")->findChild<Label *>(QString::fromLatin1(names[index]));
-    }
-
-    Screen *byName(const QString &name) const
-    {
-        for (Screen *screen : allScreens())
-            if (screen->objectName() == name)
-                return screen;
-        return nullptr;
     }
 
     // A left click that reached a control.
@@ -149,14 +132,14 @@ public:
 
     void albumClick(Album &album, const QString &name)
     {
-        if (name == QLatin1String(album.showButton)) {
+        if (name == QLatin1String(album.facts.showButton)) {
             album.shown = true;
-            album.width = album.wide;
+            album.width = album.facts.wide;
             return;
         }
-        if (name == QLatin1String(album.hideButton)) {
+        if (name == QLatin1String(album.facts.hideButton)) {
             album.shown = false;
-            album.width = album.narrow;
+            album.width = album.facts.narrow;
             return;
         }
         const int number = name.mid(5).toInt(); // LabelN or PanelN
@@ -198,12 +181,6 @@ public:
             && !screenNamed("Form12")->isVisible()
             && !visible.empty() && !closedWhileMenuHidden)
             return QStringLiteral("the menu is hidden while no thieves' page is up");
-        seen.insert(visible.begin(), visible.end());
-        // A screen's text box is made at its first showing: it exists exactly once it was seen.
-        const auto madeWrongly = [this](Screen *screen, const DescriptionBox *box) {
-            return bool(box) != bool(seen.count(screen->objectName()));
-        };
-
         for (const Album *album : {&tattoo, &lowered}) {
             const auto pictures = album->screen->findChildren<Picture *>();
             int shownPictures = 0;
@@ -216,10 +193,8 @@ public:
             if (shownPictures != 1)
                 return album->screen->objectName() + QStringLiteral(": %1 pictures shown").arg(shownPictures);
             const auto *box = album->screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (madeWrongly(album->screen, box))
-                return album->screen->objectName() + ": description box made at the wrong time";
             if (!box)
-                continue;
+                return album->screen->objectName() + ": no description box";
             if (box->text() != album->text && !typedInto.count(box))
                 return album->screen->objectName() + ": description " + box->text().left(40)
                     + " expected " + album->text.left(40);
@@ -232,14 +207,14 @@ public:
         }
         for (const auto &[screen, text] : descriptions) {
             const auto *box = screen->findChild<DescriptionBox *>(QStringLiteral("RichEdit1"));
-            if (madeWrongly(screen, box))
-                return screen->objectName() + ": description box made at the wrong time";
-            if (box && !typedInto.count(box) && box->text() != text)
+            if (!box)
+                return screen->objectName() + ": no description box";
+            if (!typedInto.count(box) && box->text() != text)
                 return screen->objectName() + ": description " + box->text().left(40);
         }
         for (int line = 0; line < 10; ++line)
-            if (resultLine(line)->text() != abbreviationLines[line])
-                return QStringLiteral("abbreviation line %1: %2").arg(line + 1).arg(resultLine(line)->text());
+            if (abbreviationResultLine(line)->text() != abbreviationLines[line])
+                return QStringLiteral("abbreviation line %1: %2").arg(line + 1).arg(abbreviationResultLine(line)->text());
         for (const auto &[panel, bevel] : bevels)
             if (feedbackBevel(panel) != bevel)
                 return panel->window()->objectName() + "/" + panel->objectName()
@@ -259,7 +234,6 @@ public:
     std::set<const QWidget *> typedInto; // boxes the user wrote in since their last click
     bool aboutEnlarged = false;
     bool closedWhileMenuHidden = false;
-    mutable std::set<QString> seen; // screens shown at least once
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "program.h"
 
+#include "descriptionbox.h"
 #include "mainmenu.h"
 
 #include <QCursor>
@@ -25,6 +26,7 @@ private slots:
     void screenSetIsCreatedHiddenInOrder_data();
     void screenSetIsCreatedHiddenInOrder();
     void menuAloneAtStartWithNothingDecodedBeforeShowing();
+    void screensAreMadeWhenFirstNeededAndKeptInOrder();
     void buttonsOpenTheirScreens_data();
     void buttonsOpenTheirScreens();
     void buttonsLookAndHints_data();
@@ -101,8 +103,38 @@ void TestMainMenu::menuAloneAtStartWithNothingDecodedBeforeShowing()
     const int before = Picture::decodeCount();
     makeScreenSet();
     QCOMPARE(Picture::decodeCount(), before);
+    QCOMPARE(madeScreens(), QStringList{"MainForm"});
     QVERIFY(showAndWait(screenNamed("MainForm")));
     QCOMPARE(visibleScreens(), QStringList{"MainForm"});
+}
+
+void TestMainMenu::screensAreMadeWhenFirstNeededAndKeptInOrder()
+{
+    dropScreenSet();
+    makeScreenSet();
+    QVERIFY(showAndWait(screenNamed("MainForm")));
+    clickControl(screenNamed("MainForm"), "Panel4");
+    QTRY_VERIFY(screenNamed("Form8")->isVisible());
+    QCOMPARE(madeScreens(), QStringList({"MainForm", "Form8"}));
+
+    // Made later, yet ahead of the album in the group: the group keeps the program's order, which
+    // decides the taskbar entry while the menu is hidden.
+    clickControl(screenNamed("MainForm"), "Panel1");
+    QTRY_VERIFY(screenNamed("Form1")->isVisible());
+    QCOMPARE(madeScreens(), QStringList({"MainForm", "Form1", "Form8"}));
+
+    // Showing again finds the same screen as it was left.
+    Screen *album = screenNamed("Form8");
+    clickControl(album, "Label12");
+    const QString chosen = album->findChild<DescriptionBox *>("RichEdit1")->toPlainText();
+    QVERIFY(!chosen.isEmpty());
+    album->closeScreen();
+    clickControl(screenNamed("MainForm"), "Panel4");
+    QTRY_VERIFY(album->isVisible());
+    QCOMPARE(screenNamed("Form8"), album);
+    QCOMPARE(madeScreens(), QStringList({"MainForm", "Form1", "Form8"}));
+    QCOMPARE(album->findChild<DescriptionBox *>("RichEdit1")->toPlainText(), chosen);
+    QVERIFY(album->findChild<Picture *>("Image12")->isVisible());
 }
 
 void TestMainMenu::buttonsOpenTheirScreens_data()

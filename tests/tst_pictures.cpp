@@ -76,22 +76,23 @@ void TestPictures::manifestAndScreensAgree()
     const QList<Entry> entries = readManifest();
     QCOMPARE(entries.size(), 211);
 
+    const std::vector<Screen *> screens = allScreens();
     QSet<QString> listed;
     for (const Entry &entry : entries) {
         const QString key = entry.unit + QLatin1Char('/') + entry.control;
         QVERIFY2(!listed.contains(key), qPrintable(key + " is listed twice"));
         listed.insert(key);
 
-        const auto screen = std::find_if(allScreens().begin(), allScreens().end(),
+        const auto screen = std::find_if(screens.begin(), screens.end(),
                                          [&](Screen *s) { return s->unit() == entry.unit; });
-        QVERIFY2(screen != allScreens().end(), qPrintable(key));
+        QVERIFY2(screen != screens.end(), qPrintable(key));
         const QList<Picture *> found = (*screen)->findChildren<Picture *>(entry.control);
         QVERIFY2(found.size() == 1, qPrintable(key + " is not one picture control"));
         const Picture *picture = found.first();
         QCOMPARE(picture->geometry(), entry.autoSize ? QRect(entry.box.topLeft(), entry.size) : entry.box);
     }
 
-    for (Screen *screen : allScreens())
+    for (Screen *screen : screens)
         for (const Picture *picture : screen->findChildren<Picture *>())
             QVERIFY2(listed.contains(screen->unit() + QLatin1Char('/') + picture->objectName()),
                      qPrintable(screen->unit() + "/" + picture->objectName() + " is not in the manifest"));

@@ -2,7 +2,6 @@
 // at the first showing.
 #include "fixtures.h"
 
-#include "deferred.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,8 +28,6 @@ private slots:
     void closingAnotherScreenOnlyHidesIt();
     void closingTheLastVisibleScreenBringsBackTheMainScreen();
     void closingTheMainScreenEndsTheProgram();
-    void deferredControlsAreMadeAtTheFirstShowingInOrder();
-    void deferredControlIsMadeOnceWhenFirstUsed();
 
 private:
     std::unique_ptr<Screen> m_main;
@@ -162,75 +159,6 @@ void TestScreen::closingTheMainScreenEndsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!m_main->isVisible());
     QVERIFY(!screen->isVisible());
-}
-
-
-namespace {
-
-// A deferred plain widget named name that counts how often it is made.
-Deferred<QWidget> countedDeferred(QWidget *parent, const char *name, int *made, bool hidden = false)
-{
-    return Deferred<QWidget>(parent, [=](QWidget *in) {
-        ++*made;
-        auto *control = new QWidget(in);
-        control->setObjectName(QString::fromLatin1(name));
-        control->setVisible(!hidden);
-        return control;
-    });
-}
-
-QStringList childWidgetNames(const QWidget *parent)
-{
-    QStringList names;
-    for (const QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        names << child->objectName();
-    return names;
-}
-
-} // namespace
-
-void TestScreen::deferredControlsAreMadeAtTheFirstShowingInOrder()
-{
-    Screen *screen = other({300, 200});
-    new QWidget(screen); // unnamed: made at once
-    int made = 0;
-    const Deferred<QWidget> shown = countedDeferred(screen, "Shown", &made);
-    (new QWidget(screen))->setObjectName(QStringLiteral("After"));
-    const Deferred<QWidget> hidden = countedDeferred(screen, "Hidden", &made, true);
-
-    QCOMPARE(made, 0);
-    QVERIFY(!shown.isMade() && !screen->findChild<QWidget *>(QStringLiteral("Shown")));
-    QVERIFY(showAndWait(screen));
-    QCOMPARE(made, 2);
-    QVERIFY(shown->isVisible());
-    QVERIFY(hidden->isHidden());
-    // Stacked as if made where they were declared.
-    QCOMPARE(childWidgetNames(screen), QStringList({"", "Shown", "After", "Hidden"}));
-
-    screen->hideScreen();
-    QVERIFY(showAndWait(screen));
-    QCOMPARE(made, 2);
-}
-
-void TestScreen::deferredControlIsMadeOnceWhenFirstUsed()
-{
-    Screen *screen = other({300, 200});
-    int made = 0;
-    const Deferred<QWidget> deferred = countedDeferred(screen, "Used", &made);
-    const Deferred<QWidget> copy = deferred;
-    QVERIFY(copy.get());
-    QCOMPARE(made, 1);
-    QCOMPARE(deferred.get(), copy.get());
-    QVERIFY(!deferred->isVisible());
-
-    QVERIFY(showAndWait(screen));
-    QCOMPARE(made, 1);
-    QVERIFY(deferred->isVisible());
-
-    // Declared on a screen shown before: made at once.
-    const Deferred<QWidget> late = countedDeferred(screen, "Late", &made);
-    QVERIFY(late.isMade());
-    QCOMPARE(made, 2);
 }
 
 QTEST_MAIN(TestScreen)

@@ -17,15 +17,11 @@ using namespace fixtures;
 
 namespace {
 
-// Result lines 1 to 10, from the top.
-const char *const ResultLines[] = {"Label16", "Label20", "Label25", "Label26", "Label27",
-                                   "Label28", "Label29", "Label30", "Label31", "Label32"};
-
 QStringList resultLines()
 {
     QStringList lines;
-    for (const char *name : ResultLines)
-        lines << screenNamed("Form6")->findChild<Label *>(name)->text();
+    for (int line = 0; line < 10; ++line)
+        lines << abbreviationResultLine(line)->text();
     return lines;
 }
 
@@ -128,7 +124,7 @@ void TestTextReferences::promptAndBlankLinesAtStart()
         expected << " ";
     QCOMPARE(resultLines(), expected);
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(screenNamed("Form6")->findChild<Label *>(ResultLines[i])->geometry().topLeft(),
+        QCOMPARE(abbreviationResultLine(i)->geometry().topLeft(),
                  QPoint(8, 40 + 24 * i));
 }
 
@@ -306,7 +302,6 @@ void TestTextReferences::quotedSayings()
 
 void TestTextReferences::boxHoldsEveryLineWithItsBreak()
 {
-    QVERIFY(!memo()); // made just before the list is first shown
     QVERIFY(showAndWait(screenNamed("Form7")));
     QCOMPARE(memo()->text(), sayingLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QVERIFY(memo()->text().endsWith(QStringLiteral(". \n\n")));

@@ -34,6 +34,8 @@ import draw  # noqa: E402
 QUALITY = {1: 85, 2: 75}
 ICON_SOURCE = os.path.join('tools', 'pictures', 'src', 'icon.svg')
 ICON = os.path.join('content', 'icon.png')
+# The same icon as raw pixels, what the program makes its window icon from (see premultiplied_rgba).
+ICON_PIXELS = os.path.join('content', 'icon.rgba')
 
 
 class GenerateError(Exception):
@@ -144,6 +146,11 @@ def palette_png(w, h, ch, rows):
     """An 8-bit palette PNG (at most 256 colours, transparency in tRNS) of an RGBA image.
     Colours are rounded more coarsely until they fit the palette; fully transparent
     pixels share entry 0."""
+    return palette_png_and_pixels(w, h, ch, rows)[0]
+
+
+def palette_png_and_pixels(w, h, ch, rows):
+    """palette_png, and the RGBA tuples of the pixels it holds, row by row."""
     pixels = []
     for line in rows:
         for x in range(w):
@@ -177,13 +184,24 @@ def palette_png(w, h, ch, rows):
     out += _chunk(b'PLTE', plte)
     if trns:
         out += _chunk(b'tRNS', trns)
-    return out + _chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + _chunk(b'IEND', b'')
+    return out + _chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + _chunk(b'IEND', b''), quant
+
+
+def premultiplied_rgba(pixels):
+    """Pixels as bytes R, G, B, A with the colour premultiplied by alpha (rounded), the layout of
+    Qt's RGBA8888_Premultiplied on every machine: an image made from them needs no decoding."""
+    out = bytearray()
+    for r, g, b, a in pixels:
+        out.extend(((r * a + 127) // 255, (g * a + 127) // 255, (b * a + 127) // 255, a))
+    return bytes(out)
 
 
 def make_icon(root=manifest.ROOT):
+    """The icon as a palette PNG (installed with the program) and as raw pixels (built into it)."""
     with open(os.path.join(root, ICON_SOURCE), encoding='utf-8') as f:
         svg = f.read()
-    return palette_png(*read_png(render_png(svg, 32, 32)))
+    png, pixels = palette_png_and_pixels(*read_png(render_png(svg, 32, 32)))
+    return png, premultiplied_rgba(pixels)
 
 
 def svg_for(e, root=manifest.ROOT):
@@ -244,17 +262,18 @@ def main(argv=None):
     chosen = select(entries, args.filters)
     stale, written = [], 0
     if not args.filters or 'icon' in args.filters:
-        data = make_icon(args.root)
-        out = os.path.join(args.root, ICON)
-        if not os.path.exists(out) or open(out, 'rb').read() != data:
-            if args.check:
-                stale.append('icon')
-            else:
-                with open(out, 'wb') as f:
-                    f.write(data)
-                written += 1
+        png, pixels = make_icon(args.root)
+        for name, data in ((ICON, png), (ICON_PIXELS, pixels)):
+            out = os.path.join(args.root, name)
+            if not os.path.exists(out) or open(out, 'rb').read() != data:
+                if args.check:
+                    stale.append(name)
+                else:
+                    with open(out, 'wb') as f:
+                        f.write(data)
+                    written += 1
         if args.filters == ['icon']:
-            print('icon:', 'out of date' if stale else 'up to date' if args.check else f'{len(data)} bytes')
+            print('icon:', 'out of date' if stale else 'up to date' if args.check else f'{len(png)} bytes')
             return 1 if stale else 0
     if not chosen:
         print('no picture matches', ' '.join(args.filters), file=sys.stderr)

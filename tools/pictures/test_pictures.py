@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -160,6 +161,25 @@ class CommittedPicturesTest(unittest.TestCase):
         plte = data.index(b'PLTE')
         n = struct.unpack('>I', data[plte - 4:plte])[0]
         self.assertLessEqual(n // 3, 256)
+
+    def test_icon_pixels_are_the_png_premultiplied(self):
+        # The program builds its window icon from icon.rgba; installed desktops show icon.png.
+        with open(os.path.join(manifest.ROOT, 'content', 'icon.png'), 'rb') as f:
+            data = f.read()
+        chunks, pos = {}, 8
+        while pos < len(data):
+            n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+            chunks[kind] = chunks.get(kind, b'') + data[pos + 8:pos + 8 + n]
+            pos += 12 + n
+        plte, trns = chunks[b'PLTE'], chunks.get(b'tRNS', b'')
+        raw = zlib.decompress(chunks[b'IDAT'])
+        self.assertTrue(all(raw[y * 33] == 0 for y in range(32)))  # the generator filters no row
+        pixels = []
+        for y in range(32):
+            for i in raw[y * 33 + 1:(y + 1) * 33]:
+                pixels.append(tuple(plte[3 * i:3 * i + 3]) + (trns[i] if i < len(trns) else 255,))
+        with open(os.path.join(manifest.ROOT, 'content', 'icon.rgba'), 'rb') as f:
+            self.assertEqual(f.read(), generate.premultiplied_rgba(pixels))
 
 
 @unittest.skipUnless(shutil.which('rsvg-convert') and shutil.which('cjpeg'), 'needs rsvg-convert and cjpeg')

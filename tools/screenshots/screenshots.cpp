@@ -109,8 +109,8 @@ int main(int argc, char *argv[])
         {"Form9", "ring-grid-1"},        {"Form10", "ring-grid-2"},
         {"Form11", "thieves-1"},         {"Form12", "thieves-2"},
     };
-    if (set.screens().size() != std::size(screens)) {
-        err() << "screenshots: " << set.screens().size() << " screens, expected "
+    if (set.everyScreen().size() != std::size(screens)) {
+        err() << "screenshots: " << set.everyScreen().size() << " screens, expected "
               << std::size(screens) << Qt::endl;
         return 1;
     }
