@@ -74,8 +74,8 @@ private:
 } // namespace
 
 AbbreviationIndex::AbbreviationIndex(ScreenGroup &screens)
-    : Screen(screens, {Name, "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"), {428, 281}, TitleButtons::Close,
-                       MonitorRule::ActiveScreens, ScreenFont})
+    : Screen(screens, {Name, "abbreviationindex", QStringLiteral("Татуировки аббревиатуры"),
+                       {428, 281}, TitleButtons::Close, MonitorRule::ActiveScreens, ScreenFont})
 {
     for (const IndexLabel &row : Labels) {
         const QString caption = QString::fromUtf8(row.caption);

@@ -24,8 +24,9 @@ constexpr int EnlargedHeight = 340;
 std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
     auto screen = std::make_unique<Screen>(
-        screens, ScreenSettings{Name, "aboutscreen", QStringLiteral("О программе..."), {292, 173}, TitleButtons::Close,
-                       MonitorRule::ActiveScreens, {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}});
+        screens, ScreenSettings{Name, "aboutscreen", QStringLiteral("О программе..."), {292, 173},
+                                TitleButtons::Close, MonitorRule::ActiveScreens,
+                                {"MS Sans Serif", 11, Weight::Regular, colours::Maroon}});
     const content::TextTable &texts = content::texts(screen->unit());
 
     // In creation order. GroupBox3 and Label9 lie below the first client area, out of sight

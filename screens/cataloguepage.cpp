@@ -13,9 +13,11 @@
 
 namespace velorna::catalogue {
 
-void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> layout,
-           Pictures pictures)
+std::unique_ptr<Screen> makePage(ScreenGroup &screens, const ScreenSettings &settings,
+                                 std::initializer_list<Control> layout, Pictures pictures)
 {
+    auto screen = std::make_unique<Screen>(screens, settings);
+    Screen *page = screen.get();
     const content::TextTable &texts = content::texts(page->unit());
     GroupBox *group = nullptr;
     velorna::DescriptionBox *description = nullptr;
@@ -64,6 +66,7 @@ void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> la
         QObject::connect(box, &DrawnControl::clicked, page,
                          [description, text] { description->setText(text); });
     }
+    return screen;
 }
 
 } // namespace velorna::catalogue

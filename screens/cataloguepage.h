@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <initializer_list>
+#include <memory>
 
 namespace velorna::catalogue {
 
@@ -67,10 +68,10 @@ enum class Pictures {
     AutoSized,    // each box takes its picture's size
 };
 
-// Creates the page's controls in table order. A click on a picture writes its text (key ImageN of
+// Makes a page and its controls in table order. A click on a picture writes its text (key ImageN of
 // the page's text table) over the whole description box; the push panels take their routes,
 // reaching the other screens through the group.
-void build(Screen *page, ScreenGroup &screens, std::initializer_list<Control> layout,
-           Pictures pictures);
+std::unique_ptr<Screen> makePage(ScreenGroup &screens, const ScreenSettings &settings,
+                                 std::initializer_list<Control> layout, Pictures pictures);
 
 } // namespace velorna::catalogue

@@ -66,8 +66,8 @@ private:
 } // namespace
 
 LoweredAlbum::LoweredAlbum(ScreenGroup &screens)
-    : Screen(screens, {Name, "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376}, TitleButtons::Close,
-                       MonitorRule::MainScreens, ScreenFont})
+    : Screen(screens, {Name, "loweredalbum", QStringLiteral("Татуировки опущенных"), {260, 376},
+                       TitleButtons::Close, MonitorRule::MainScreens, ScreenFont})
 {
     for (int n = 1; n <= 12; ++n)
         m_pictures[n - 1] = album::addPicture(*this, n, PictureBoxes[n - 1], FirstShownPicture);

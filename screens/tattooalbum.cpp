@@ -87,8 +87,9 @@ private:
 } // namespace
 
 TattooAlbum::TattooAlbum(ScreenGroup &screens)
-    : Screen(screens, {Name, "tattooalbum", QStringLiteral("Татуировки "), {360, 511}, TitleButtons::Close,
-                       MonitorRule::MainScreens, {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
+    : Screen(screens, {Name, "tattooalbum", QStringLiteral("Татуировки "), {360, 511},
+                       TitleButtons::Close, MonitorRule::MainScreens,
+                       {"MS Sans Serif", 13, Weight::Regular, colours::WindowText}})
 {
     // Creation order: numbers 1-56, pictures 1-72, numbers 57-84, pictures 73-84, then the
     // buttons with the description box between them.

@@ -272,10 +272,15 @@ void TestExerciser::randomWalk()
     QVERIFY2(model.check().isEmpty(), qPrintable(model.check()));
     std::deque<QString> recent;
     std::map<QString, int> kinds; // what the walk did, for the log
-    long quarterMemory = 0;
+    long settledMemory = 0; // resident memory a quarter of the way in, or just after the paste
+    int pastedAt = -1;
     bool pasted = false; // the first typing into the text list is a 1 MB paste
 
     for (int event = 1; event <= events; ++event) {
+        // Here, before anything can skip the rest of the step: memory growth is judged from a
+        // quarter of the way in, or from just after the paste if that comes later.
+        if (event == events / 4 || (event == pastedAt + 1 && event > events / 4))
+            settledMemory = residentKiB();
         std::vector<Screen *> shown;
         for (Screen *screen : allScreens())
             if (screen->isVisible())
@@ -371,6 +376,7 @@ void TestExerciser::randomWalk()
             box->setFocus();
             if (qobject_cast<TextBox *>(box) && !pasted) {
                 pasted = true;
+                pastedAt = event;
                 description = "paste 1 MB into " + box->objectName();
                 QString big;
                 for (int line = 0; big.size() < 1024 * 1024; ++line)
@@ -412,8 +418,6 @@ void TestExerciser::randomWalk()
                                             "VELORNA_EXERCISE_SEED=%3 VELORNA_EXERCISE_EVENTS=%2")
                                  .arg(problem).arg(event).arg(seed)));
         }
-        if (event == events / 4)
-            quarterMemory = residentKiB();
     }
 
     QStringList done;
@@ -424,7 +428,7 @@ void TestExerciser::randomWalk()
     // Memory is flat once every picture is decoded and the large paste is in. (AddressSanitizer
     // holds freed memory back on purpose, so there resident memory says nothing about leaks;
     // LeakSanitizer checks those instead.)
-    const long grownKiB = residentKiB() - quarterMemory;
+    const long grownKiB = residentKiB() - settledMemory;
 #ifndef __SANITIZE_ADDRESS__
     QVERIFY2(grownKiB < 16 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
 #else
