@@ -18,73 +18,73 @@
 
 namespace velorna {
 
-struct ScreenSet::Slot
+namespace {
+
+struct Entry
 {
-    const char *name;
+    const char *name; // the object name
     std::unique_ptr<Screen> (*make)(ScreenGroup &);
-    std::unique_ptr<Screen> screen;
 };
 
-ScreenSet::ScreenSet()
+// Every screen, in the program's order: the main menu first.
+const Entry Program[] = {
+    {mainmenu::Name, mainmenu::make},
+    {ringspage1::Name, ringspage1::make},
+    {ringspage2::Name, ringspage2::make},
+    {loweredalbum::Name, loweredalbum::make},
+    {abbreviationindex::Name, abbreviationindex::make},
+    {aboutscreen::Name, aboutscreen::make},
+    {texttattooslist::Name, texttattooslist::make},
+    {tattooalbum::Name, tattooalbum::make},
+    {ringgridpage1::Name, ringgridpage1::make},
+    {ringgridpage2::Name, ringgridpage2::make},
+    {thievespage1::Name, thievespage1::make},
+    {thievespage2::Name, thievespage2::make},
+};
+
+} // namespace
+
+ScreenSet::ScreenSet() : m_made(std::size(Program))
 {
-    const struct
-    {
-        const char *name;
-        std::unique_ptr<Screen> (*make)(ScreenGroup &);
-    } program[] = {
-        {mainmenu::Name, mainmenu::make},
-        {ringspage1::Name, ringspage1::make},
-        {ringspage2::Name, ringspage2::make},
-        {loweredalbum::Name, loweredalbum::make},
-        {abbreviationindex::Name, abbreviationindex::make},
-        {aboutscreen::Name, aboutscreen::make},
-        {texttattooslist::Name, texttattooslist::make},
-        {tattooalbum::Name, tattooalbum::make},
-        {ringgridpage1::Name, ringgridpage1::make},
-        {ringgridpage2::Name, ringgridpage2::make},
-        {thievespage1::Name, thievespage1::make},
-        {thievespage2::Name, thievespage2::make},
-    };
-    m_slots.reserve(std::size(program));
-    for (const auto &entry : program)
-        m_slots.push_back({entry.name, entry.make, nullptr});
-    setMainScreen(make(m_slots.front()));
+    setMainScreen(made(0));
 }
 
 ScreenSet::~ScreenSet()
 {
     // The last in the program's order goes first, the main menu last.
-    for (auto slot = m_slots.rbegin(); slot != m_slots.rend(); ++slot)
-        slot->screen.reset();
+    while (!m_made.empty())
+        m_made.pop_back();
 }
 
 Screen *ScreenSet::screen(const QString &name)
 {
-    for (Slot &slot : m_slots)
-        if (name == QLatin1String(slot.name))
-            return slot.screen ? slot.screen.get() : make(slot);
+    for (std::size_t index = 0; index < std::size(Program); ++index)
+        if (name == QLatin1String(Program[index].name))
+            return made(index);
     return nullptr;
 }
 
 std::vector<Screen *> ScreenSet::everyScreen()
 {
     std::vector<Screen *> all;
-    for (Slot &slot : m_slots)
-        all.push_back(slot.screen ? slot.screen.get() : make(slot));
+    for (std::size_t index = 0; index < std::size(Program); ++index)
+        all.push_back(made(index));
     return all;
 }
 
-Screen *ScreenSet::make(Slot &slot)
+Screen *ScreenSet::made(std::size_t index)
 {
-    slot.screen = slot.make(*this);
-    // The group keeps the program's order whatever order the screens were made in: when the menu
-    // is hidden, the first visible screen in that order carries the taskbar entry.
-    orderScreens([this](const Screen *screen) {
-        const auto found = std::find_if(m_slots.begin(), m_slots.end(),
-                                        [screen](const Slot &s) { return s.screen.get() == screen; });
-        return int(found - m_slots.begin());
-    });
-    return slot.screen.get();
+    if (!m_made[index]) {
+        m_made[index] = Program[index].make(*this);
+        // The group keeps the program's order whatever order the screens were made in: when the
+        // menu is hidden, the first visible screen in that order carries the taskbar entry.
+        orderScreens([this](const Screen *screen) {
+            const auto found = std::find_if(m_made.begin(), m_made.end(),
+                                            [screen](const auto &own) { return own.get() == screen; });
+            return int(found - m_made.begin());
+        });
+    }
+    return m_made[index].get();
 }
 
 } // namespace velorna

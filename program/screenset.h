@@ -23,10 +23,10 @@ public:
     std::vector<Screen *> everyScreen();
 
 private:
-    struct Slot;
-    Screen *make(Slot &slot);
+    // The screen at this place in the program's order, made now if it was not yet.
+    Screen *made(std::size_t index);
 
-    std::vector<Slot> m_slots; // in the program's order
+    std::vector<std::unique_ptr<Screen>> m_made; // in the program's order; empty until made
 };
 
 } // namespace velorna
