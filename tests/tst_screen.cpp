@@ -1,5 +1,4 @@
-// Screens: placement at first showing, outer sizes, what closing a screen does, and controls made
-// at the first showing.
+// Screens: placement at first showing, outer sizes, and what closing a screen does.
 #include "fixtures.h"
 
 
