@@ -3,6 +3,8 @@
 #include "content.h"
 #include "label.h"
 
+#include <array>
+
 namespace velorna::abbreviationindex {
 
 namespace {
