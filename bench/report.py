@@ -44,11 +44,13 @@ def peak_kib(program, env=ENV):
     return int(run.stderr.strip().splitlines()[-1])
 
 
-def walk(bench, env):
-    """Peak memory at the first paint and after every screen, and the two click costs."""
-    fields = subprocess.run([f"{bench}/bench_walk"], env=env, capture_output=True, text=True,
-                            check=True).stdout.split()
-    return int(fields[0]), int(fields[1]), float(fields[2]), float(fields[3])
+def walk(bench, env, runs=3):
+    """Peak memory at the first paint and after every screen, and the two click costs: each the
+    median of a few runs, since one run's resident memory can stray by most of a MiB."""
+    runs = [subprocess.run([f"{bench}/bench_walk"], env=env, capture_output=True, text=True,
+                           check=True).stdout.split() for _ in range(runs)]
+    medians = [statistics.median(float(run[i]) for run in runs) for i in range(4)]
+    return int(medians[0]), int(medians[1]), medians[2], medians[3]
 
 
 def package_bytes(build):
