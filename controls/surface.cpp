@@ -1,7 +1,5 @@
 #include "surface.h"
 
-#include "panel.h"
-
 #include <QHelpEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>

@@ -14,7 +14,7 @@
 namespace velorna::catalogue {
 
 std::unique_ptr<Screen> makePage(ScreenGroup &screens, const ScreenSettings &settings,
-                                 std::initializer_list<Control> layout, Pictures pictures)
+                                 const std::vector<Control> &layout, Pictures pictures)
 {
     auto screen = std::make_unique<Screen>(screens, settings);
     Screen *page = screen.get();

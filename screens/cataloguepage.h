@@ -6,8 +6,8 @@
 
 #include <QRect>
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace velorna::catalogue {
 
@@ -72,6 +72,6 @@ enum class Pictures {
 // the page's text table) over the whole description box; the push panels take their routes,
 // reaching the other screens through the group.
 std::unique_ptr<Screen> makePage(ScreenGroup &screens, const ScreenSettings &settings,
-                                 std::initializer_list<Control> layout, Pictures pictures);
+                                 const std::vector<Control> &layout, Pictures pictures);
 
 } // namespace velorna::catalogue

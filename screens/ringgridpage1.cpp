@@ -1,6 +1,6 @@
 #include "ringgridpage1.h"
 
-#include "cataloguepage.h"
+#include "ringgrid.h"
 
 namespace velorna::ringgridpage1 {
 
@@ -8,47 +8,10 @@ using namespace catalogue;
 
 std::unique_ptr<Screen> make(ScreenGroup &screens)
 {
-    // In creation order; the numbers do not follow the grid of three rows of eight (tops 2, 80,
-    // 160). The pictures at left 456 reach past the client area and are cut at its edge.
-    return makePage(
-        screens,
-        {Name, "ringgridpage1", QStringLiteral("Перстни"), {512, 395},
-         TitleButtons::MinimiseClose, MonitorRule::ActiveScreens, ScreenFont},
-        {
-            picture("Image1", {2, 2, 57, 73}),
-            picture("Image2", {72, 80, 57, 73}),
-            picture("Image3", {264, 160, 57, 73}),
-            picture("Image4", {200, 2, 57, 73}),
-            picture("Image5", {264, 2, 57, 73}),
-            picture("Image6", {200, 160, 57, 73}),
-            picture("Image7", {392, 2, 57, 73}),
-            picture("Image8", {456, 2, 57, 73}),
-            picture("Image9", {2, 80, 57, 73}),
-            picture("Image10", {64, 2, 65, 73}),
-            picture("Image11", {136, 80, 57, 73}),
-            picture("Image12", {200, 80, 57, 73}),
-            picture("Image13", {264, 80, 57, 73}),
-            picture("Image14", {328, 80, 57, 73}),
-            picture("Image15", {392, 80, 57, 73}),
-            picture("Image16", {456, 80, 57, 73}),
-            picture("Image17", {2, 160, 57, 73}),
-            picture("Image18", {64, 160, 57, 73}),
-            picture("Image19", {136, 160, 57, 73}),
-            picture("Image20", {456, 160, 65, 73}),
-            picture("Image21", {328, 2, 57, 73}),
-            picture("Image22", {136, 2, 57, 73}),
-            picture("Image23", {328, 160, 57, 73}),
-            picture("Image24", {392, 160, 57, 73}),
-            groupBox({8, 248, 497, 97}),
-            // Never written, and covered by the description box.
-            emptyLabel("Label1", {8, 16}),
-            emptyLabel("Label2", {8, 40}),
-            descriptionBox({8, 16, 481, 73}),
-            pushPanel("Panel1", {8, 360, 153, 25}, "<-- Вернуться", BlackButtonFont),
-            pushPanel("Panel2", {184, 360, 153, 25}, "Дальше -->", BlackButtonFont),
-            pushPanel("Panel3", {352, 360, 153, 25}, "Скрыть", GreyButtonFont),
-        },
-        Pictures::Plain);
+    return makePage(screens,
+                    {Name, "ringgridpage1", QStringLiteral("Перстни"), {512, 395},
+                     TitleButtons::MinimiseClose, MonitorRule::ActiveScreens, ScreenFont},
+                    ringgrid::layout(ringgrid::Page::First), Pictures::Plain);
 }
 
 } // namespace velorna::ringgridpage1
