@@ -268,6 +268,132 @@ def pen_path(text, x, y, height, nib=0.2, angle=35, spacing=2.6, hairline=0.035,
     return ''.join(shapes), total
 
 
+# ---------------------------------------------------------------- blackletter
+
+# Small letters of a textura (the gothic book hand as tattooed) and the few capitals the
+# sayings start with, as the centre lines of broad-pen strokes on a grid: x-height from y 0 to
+# the baseline at y 8, capitals up to y -3.5, descenders down to y 10; a stroke starting with '~'
+# is a hairline drawn with the pen's corner. Upright stems start and end in a short stroke down
+# to the right, which the pen held at its angle turns into the diamond heads and feet of the
+# hand; bowls are broken into straight strokes with cut corners.
+BLACKLETTER = {
+    'а': '0.1,1.5 1,0.5 2.5,0.5 3.4,1.4 3.4,6.6 4.3,7.5|3.4,3.6 0.9,3.6 0,4.5 0,6.6 0.9,7.5 2.4,7.5 3.4,6.6',
+    'в': '-0.9,0.5 0,1.4 0,7.5 2.6,7.5 3.5,6.6 3.5,4.9 2.6,4 0.4,4|0,0.5 2.3,0.5 3.2,1.4 3.2,3.1 2.6,4',
+    'г': '-0.9,0.5 0,1.4 0,6.6 0.9,7.5|0,0.5 2.4,0.5 3.2,1.4',
+    'д': '0.4,0.5 3.6,0.5 3.6,7.5|1.1,0.5 1.1,5.6 0.2,7.5|-0.8,7.5 4.4,7.5|-0.8,7.5 -0.8,9.4|4.4,7.5 4.4,9.4',
+    'е': '3.4,3 3.4,1.4 2.5,0.5 0.9,0.5 0,1.4 0,6.6 0.9,7.5 2.5,7.5 3.6,6.5|~3.4,3 0,4.3',
+    'ж': '-1,0.4 -0.2,1 3,4 -0.2,7 -1,7.6|7,0.4 6.2,1 3,4 6.2,7 7,7.6|2.1,0.5 3,1.4 3,6.6 3.9,7.5',
+    'з': '0,1.6 0.9,0.5 2.5,0.5 3.4,1.4 3.4,3 2.6,3.9 1.2,3.9|2.6,3.9 3.5,4.8 3.5,6.6 2.6,7.5 0.9,7.5 -0.1,6.5',
+    'и': '-0.9,0.5 0,1.4 0,6.6 0.9,7.5|2.5,0.5 3.4,1.4 3.4,6.6 4.3,7.5|~0,6.4 3.4,1.6',
+    'к': '-0.9,0.5 0,1.4 0,6.6 0.9,7.5|3.4,0.4 2.6,0.9 0.3,4|1.1,3.5 2.8,6.5 3.8,7.5',
+    'л': '1.1,0.5 3.4,0.5 3.4,6.6 4.3,7.5|1.1,0.5 1.1,5.6 0.2,7 -0.8,7.4',
+    'м': '-0.9,0.5 0,1.4 0,6.6 0.9,7.5|4.1,0.5 5,1.4 5,6.6 5.9,7.5|0,1 2.5,5.6 5,1',
+    'н': '-0.9,0.5 0,1.4 0,6.6 0.9,7.5|2.5,0.5 3.4,1.4 3.4,6.6 4.3,7.5|~0,4.1 3.4,3.7',
+    'о': '0.9,0.5 2.5,0.5 3.4,1.4 3.4,6.6 2.5,7.5 0.9,7.5 0,6.6 0,1.4 0.9,0.5',
+    'с': '3.4,2.2 3.4,1.4 2.5,0.5 0.9,0.5 0,1.4 0,6.6 0.9,7.5 2.5,7.5 3.6,6.5',
+    'т': '-0.5,1.5 0.2,0.6 4.2,0.6 4.9,1.5|2.2,0.6 2.2,6.6 3.1,7.5',
+    'у': '-0.9,0.5 0,1.4 1.9,6.2|2.5,0.5 3.4,1.4 3.4,8.8 2.5,9.8 0.6,9.8 -0.2,9',
+    'ч': '-0.9,0.5 0,1.4 0,3.1 0.9,4 3.4,4|2.5,0.5 3.4,1.4 3.4,6.6 4.3,7.5',
+    'ь': '-0.9,0.5 0,1.4 0,7.5 2.6,7.5 3.5,6.6 3.5,4.9 2.6,4 0.2,4',
+    'я': '0.9,0.5 3.4,0.5 3.4,6.6 4.3,7.5|0.9,0.5 0,1.4 0,3.1 0.9,4 3.4,4|1.8,4 0.3,7 -0.6,7.5',
+    'Б': '-1,-3 0,-2 0,7.5|0,-3 4.6,-3 5.4,-2|0,2 3.8,2 4.9,3 4.9,6.4 3.8,7.5 0,7.5',
+    'В': '-1,-3 0,-2 0,7.5|0,-3 3.4,-3 4.4,-2 4.4,0.9 3.4,1.9 0.4,1.9|3.4,1.9 4.9,3 4.9,6.4 3.8,7.5 0,7.5',
+    'Н': '-1,-3 0,-2 0,6.6 0.9,7.5|4.4,-3 5.4,-2 5.4,6.6 6.3,7.5|0,2.2 5.4,2.2',
+}
+
+
+def _blackletter_strokes(ch):
+    for stroke in BLACKLETTER[ch].split('|'):
+        hair = stroke.startswith('~')
+        yield hair, [tuple(map(float, p.split(','))) for p in stroke.lstrip('~').split()]
+
+
+def _blackletter_quads(ch, ex, ey, thin):
+    """The letter's pen shapes in grid units, its leftmost stroke point at x 0: the pen's edge
+    (ex, ey) and a hairline (thin to each side) swept along every stroke."""
+    left = min(x for _, pts in _blackletter_strokes(ch) for x, _ in pts)
+    quads = []
+    for hair, pts in _blackletter_strokes(ch):
+        pts = [(px - left, py) for px, py in pts]
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            dx, dy = x1 - x0, y1 - y0
+            ln = math.hypot(dx, dy) or 1.0
+            # a stroke within about twenty degrees of the pen's edge is written by the edge itself:
+            # a hairline as wide as the pen leaves it, without the long spikes of its cut ends
+            across = abs(dx * ey - dy * ex) / ln
+            half = max(thin, across) if across < 0.35 * math.hypot(ex, ey) else thin
+            nx, ny = -dy / ln * half, dx / ln * half
+            edges = ((nx, ny),) if hair or half > thin or across < 0.35 * math.hypot(ex, ey) else ((ex, ey), (nx, ny))
+            for hx, hy in edges:
+                quad = [(x0 + hx, y0 + hy), (x1 + hx, y1 + hy), (x1 - hx, y1 - hy), (x0 - hx, y0 - hy)]
+                area = sum(p[0] * q[1] - q[0] * p[1] for p, q in zip(quad, quad[1:] + quad[:1]))
+                if abs(area) < 1e-6:
+                    continue
+                if area < 0:    # all one way round, so the overlaps add up in one path
+                    quad.reverse()
+                quads.append(quad)
+    return quads
+
+
+def _ink_profile(quads, band=0.5):
+    """For each band of rows (band units high), the leftmost and rightmost ink of the shapes."""
+    prof = {}
+    for a, b, c, _ in quads:     # parallelograms: a + u (b - a) + v (c - b)
+        for i in range(13):
+            for j in range(13):
+                u, v = i / 12, j / 12
+                x = a[0] + u * (b[0] - a[0]) + v * (c[0] - b[0])
+                y = a[1] + u * (b[1] - a[1]) + v * (c[1] - b[1])
+                r = math.floor(y / band)
+                lo, hi = prof.get(r, (x, x))
+                prof[r] = (min(lo, x), max(hi, x))
+    return prof
+
+
+def blackletter_path(text, x, y, xheight, nib=0.3, angle=40, gap=1.0, hairline=0.07, space=5.2):
+    """One line of textura lettering (draw.BLACKLETTER) as filled shapes: the pen's edge, nib
+    wide (a fraction of the x-height) and held angle degrees from the horizontal, swept along every
+    stroke, so the stems come out thick with diamond heads and feet, upstrokes thin; hairline
+    strokes and the thinnest line are hairline wide. Each letter is set as close to the one before
+    as leaves gap grid units (an eighth of the x-height) of skin between their inks at every
+    height, so the close-set letters of the hand never run into each other. x is the line's
+    centre, y its baseline, xheight the height of the small letters in pixels; returns (d, width)."""
+    for ch in text:
+        if ch != ' ' and ch not in BLACKLETTER:
+            raise DrawError(f'no letter {ch!r} in the blackletter (draw.BLACKLETTER)')
+    k = xheight / 8
+    a = math.radians(angle)
+    ex, ey = nib * 8 / 2 * math.cos(a), -nib * 8 / 2 * math.sin(a)
+    thin = hairline * 8 / 2
+    placed = []      # (offset, quads) in grid units
+    right = None     # the ink's right edge so far, per band
+    pen = None       # where the next word may start
+    for ch in text:
+        if ch == ' ':
+            pen = max(right.values()) + space if right else 0.0
+            continue
+        quads = _blackletter_quads(ch, ex, ey, thin)
+        prof = _ink_profile(quads)
+        if right is None:
+            off = -min(lo for lo, _ in prof.values())
+        else:
+            need = [right[r + dr] + gap - lo for r, (lo, _) in prof.items() for dr in (-1, 0, 1)
+                    if r + dr in right]
+            off = max(need + ([pen] if pen is not None else []))
+        right = right or {}
+        for r, (_, hi) in prof.items():
+            right[r] = max(right.get(r, -1e9), hi + off)
+        pen = None
+        placed.append((off, quads))
+    total = (max(right.values()) if right else 0.0) * k
+    x0 = x - total / 2
+    shapes = []
+    for off, quads in placed:
+        for quad in quads:
+            shapes.append('M' + 'L'.join(f'{_num(x0 + (px + off) * k)} {_num(y - (8 - py) * k)}'
+                                         for px, py in quad) + 'Z')
+    return ''.join(shapes), total
+
 def path_points(d, step=1.0):
     """Points along path data (absolute M, L, Q, C; Z closes), about step apart."""
     toks = re.findall(r'[A-Za-z]|-?\d*\.?\d+', d.replace('_', ' '))

@@ -125,6 +125,59 @@ class PenTest(unittest.TestCase):
             draw.pen_path('QЕ', 0, 0, 12)
 
 
+def pieces(px):
+    """How many separate pieces of ink (4-connected) a rendering holds."""
+    h, w = len(px), len(px[0])
+    seen = [[False] * w for _ in range(h)]
+    count = 0
+    for y0 in range(h):
+        for x0 in range(w):
+            if px[y0][x0] and not seen[y0][x0]:
+                count += 1
+                stack = [(y0, x0)]
+                seen[y0][x0] = True
+                while stack:
+                    y, x = stack.pop()
+                    for yy, xx in ((y + 1, x), (y - 1, x), (y, x + 1), (y, x - 1)):
+                        if 0 <= yy < h and 0 <= xx < w and px[yy][xx] and not seen[yy][xx]:
+                            seen[yy][xx] = True
+                            stack.append((yy, xx))
+    return count
+
+
+class BlackletterTest(unittest.TestCase):
+    """Textura lettering: every letter stands apart with its own diamond feet."""
+
+    def columns(self, text, xh=24):
+        d, width = draw.blackletter_path(text, 100, 60, xh)
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="200" height="80" viewBox="0 0 200 80">'
+               f'<rect width="200" height="80" fill="#fff"/><path d="{d}" fill="#000"/></svg>')
+        px = ink_rows(svg, 200, 80)
+        return px, [any(px[y][x] for y in range(80)) for x in range(200)], width
+
+    def test_letters_never_run_into_each_other(self):
+        # pairs a gothic hand easily fuses: each letter one piece of ink, skin round it
+        for word in ('нет', 'мне', 'Бог', 'жизни', 'видать', 'счастья', 'воли'):
+            with self.subTest(word=word):
+                px, _, width = self.columns(word)
+                self.assertEqual(pieces(px), len(word))
+                self.assertLess(width, 200)
+
+    def test_stems_end_in_pointed_feet(self):
+        # the foot of a stem, written down to the right, tapers: the bottom row of ink is much
+        # narrower than the stem above it
+        px, cols, _ = self.columns('н')
+        rows = [y for y in range(80) if any(px[y])]
+        stem = sum(px[rows[0] + 12][:100])
+        foot = sum(px[rows[-1]][:100])
+        self.assertGreaterEqual(stem, 4)
+        self.assertLessEqual(foot, stem / 2)
+
+    def test_unknown_letters_are_named(self):
+        with self.assertRaisesRegex(draw.DrawError, "no letter 'Q'"):
+            draw.blackletter_path('нQ', 0, 0, 12)
+
+
 class BarbedWireTest(unittest.TestCase):
     """One barbed-wire drawing: a twisted cord with barbs spread evenly along it."""
 
