@@ -14,6 +14,10 @@ A .pic file is plain text, one setting per line, '#' starts a comment:
     layer: path ink d=M10_10H90V90H10ZM30_30H70V70H30Z holes   # field units 0..100; shapes that overlap
                                                                # add up unless 'holes' cuts them out
     layer: wire ink d=M10_50Q50_30_90_50 t=0.03 barbs=4        # barbed wire along a path (barbed_wire_paths)
+    layer: dagger ink from=50,-5 to=50,104 w=0.8 gap=2        # the one dagger, pommel to point (dagger_svg);
+                                                               # snake=1.5 coils a snake round its blade
+    layer: skull ink at=50,65 size=60 teeth=4                  # the one skull, front view (skull_svg)
+    layer: drop ink r=3 at=40,60;42,72                         # drops of blood (drop_path)
 
 Colours: ink (black on paper, blue-black on skin), paper (white on paper, bare skin
 on skin), grey (hatched ink on paper, a thinner wash of ink on skin).
@@ -593,6 +597,223 @@ def star_paths(cx, cy, r, k=8, inner=0.32):
     return outline, halves
 
 
+def _local_half(d, seam):
+    """A left-right symmetric shape from its right half (x >= 50, from the top of the middle line
+    down to its bottom): both halves closed along the middle, each a little past it so they overlap."""
+    pts = re.findall(r'-?\d*\.?\d+', d)
+    top, bottom = pts[1], pts[-1]
+    right = f'{d}L{_num(50 - seam)} {bottom}L{_num(50 - seam)} {top}Z'
+    return right + _mirror(right)
+
+
+# The dagger, drawn once in its own frame: 100 units from the top of the pommel (y = 0) to the
+# point (y = 100), x = 0 on its axis. A round pommel, a bound grip, a crossguard ending in balls,
+# and a short double-edged blade, broad at the guard, its edges running nearly straight and then
+# curving in to a sharp point (a sword's blade would run parallel and be twice as long).
+def dagger_paths(w=1.0):
+    """Solid parts, the grip's binding and the blade's ridge (path data in the dagger's frame)."""
+    n = _num
+    pr, gw, bw = 5.6 * w, 3.6 * w, 7.4 * w
+    solid = (f'M{n(-pr)} {n(pr)}A{n(pr)} {n(pr)} 0 1 0 {n(pr)} {n(pr)}A{n(pr)} {n(pr)} 0 1 0 {n(-pr)} {n(pr)}Z'
+             f'M{n(-gw * 0.85)} {n(pr * 1.6)}L{n(gw * 0.85)} {n(pr * 1.6)}L{n(gw)} 30L{n(-gw)} 30Z'
+             f'M{n(-16 * w)} 29.6L{n(16 * w)} 29.6Q{n(17.5 * w)} 32.8 {n(16 * w)} 36L{n(-16 * w)} 36'
+             f'Q{n(-17.5 * w)} 32.8 {n(-16 * w)} 29.6Z'
+             + ''.join(f'M{n(s * 16 * w - 3.3 * w)} 32.8A{n(3.3 * w)} {n(3.3 * w)} 0 1 0 {n(s * 16 * w + 3.3 * w)} 32.8'
+                       f'A{n(3.3 * w)} {n(3.3 * w)} 0 1 0 {n(s * 16 * w - 3.3 * w)} 32.8Z' for s in (-1, 1))
+             + f'M{n(-bw)} 35.5L{n(bw)} 35.5L{n(bw * 0.86)} 72C{n(bw * 0.7)} 84 {n(bw * 0.3)} 93 0 100'
+               f'C{n(-bw * 0.3)} 93 {n(-bw * 0.7)} 84 {n(-bw * 0.86)} 72Z')
+    binding = ''.join(f'M{n(-gw)} {n(y + 2.2)}L{n(gw)} {n(y - 2.2)}' for y in (16.5, 22, 27.5))
+    ridge = 'M0 39L0 88'
+    return solid, binding, ridge
+
+
+def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge=True, binding=True, line=0.0,
+               snake=0.0, snake_w=1.0, flip=False, head_s=1.0):
+    """The dagger from the top of its pommel (x0, y0) to its point (x1, y1), in field units (0..100
+    across the field's shorter side); a rim of bare skin gap units wide round it; its ridge and
+    binding as lines of bare skin; line > 0 draws the blade as an outline line units wide, washed;
+    snake > 0 coils a snake that many turns round the blade (snake_w: its thickness), flip mirrors it."""
+    n = _num
+    length = math.hypot(x1 - x0, y1 - y0)
+    k = length / 100
+    ang = math.degrees(math.atan2(x0 - x1, y1 - y0))
+    u = min(fw, fh) / 100
+    tr = (f'translate({n(fx + (fw - 100 * u) / 2)} {n(fy + (fh - 100 * u) / 2)}) scale({u:.4f}) '
+          f'translate({n(x0)} {n(y0)}) rotate({n(ang)}) scale({-k if flip else k:.4f} {k:.4f})')
+    solid, bind, rdg = dagger_paths(w)
+    ink, bare = cv.paint(colour), cv.paint('paper')
+    out = ''
+    thin = max(0.7 / (u * k), 1.1 / k)        # never thinner than 0.7 px
+    if snake:
+        back, front, over, tail, neck, head, eye, tongue, first = snake_paths(w * snake_w, snake, head_s)
+        body = 6.4 * w * snake_w
+        stroke = f'fill="none" stroke-linecap="round" stroke-linejoin="round" transform="{tr}"'
+        halo = body + 2 * gap / k
+        out += f'<path d="{back}" {stroke} stroke="{ink}" stroke-width="{n(body)}"/>'
+        out += f'<path d="{tail}" {stroke} stroke="{ink}" stroke-width="{n(body * 0.6)}"/>'
+        out += f'<path d="{neck}" {stroke} stroke="{ink}" stroke-width="{n(body)}"/>'
+        out += f'<path d="{head}" transform="{tr}" fill="{ink}"/><path d="{eye}" transform="{tr}" fill="{bare}"/>'
+        out += f'<path d="{tongue}" {stroke} stroke="{ink}" stroke-width="{n(max(thin, 0.9 * w))}"/>'
+    if gap > 0:
+        out += ''.join(f'<path d="{d}" transform="{tr}" fill="{bare}" stroke="{bare}" '
+                       f'stroke-width="{n(2 * gap / k)}" stroke-linejoin="round"/>' for d in subpaths(solid))
+    out += ''.join(f'<path d="{d}" transform="{tr}" fill="{ink}"/>' for d in subpaths(solid))   # each part on its own
+    if line > 0:
+        blade = solid[solid.rfind('M'):]
+        out += (f'<path d="{blade}" transform="{tr}" fill="{cv.paint("grey")}" stroke="{ink}" '
+                f'stroke-width="{n(line / k)}" stroke-linejoin="round"/>')
+        if ridge:
+            out += (f'<path d="{rdg}" transform="{tr}" stroke="{ink}" stroke-width="{n(thin)}" '
+                    f'stroke-linecap="round"/>')
+    elif ridge:
+        out += f'<path d="{rdg}" transform="{tr}" stroke="{bare}" stroke-width="{n(thin)}" stroke-linecap="round"/>'
+    if binding:
+        out += f'<path d="{bind}" transform="{tr}" stroke="{bare}" stroke-width="{n(thin)}"/>'
+    if snake:
+        out += f'<path d="{over}" {stroke} stroke="{bare}" stroke-width="{n(halo)}"/>'
+        out += f'<path d="{front}" {stroke} stroke="{ink}" stroke-width="{n(body)}"/>'
+    return out
+
+
+# The snake coiled round the dagger, in the dagger's frame: its thick body winds turns times round
+# the blade (each turn a slanted loop, as seen a little from above: in front of the blade on the
+# way down, behind it on the way up), the tail thinning below; the neck rises beside the hilt to a
+# viper's broad triangular head, its jaws open towards the grip and the forked tongue out.
+_VIPER_HEAD = ('M0 -3.2C2.5 -6.5 6 -9.6 11 -9.8C16.5 -10 22 -7.2 26.5 -3.6L28 -1.8L13.5 0.4L24.5 6.2'
+               'C20 8.6 14 9.4 9 8.8C5 8.4 2 6.4 0 3.6Z')
+
+
+def snake_paths(w=1.0, turns=1.5, hs=1.0):
+    """(behind, in front, in front over the blade, tail, neck, head, eye, tongue, the coil's start) path data."""
+    n = _num
+    A, B = 15 * w, 7.5 * w
+    y0, y1 = 44, 86
+    steps = int(60 * turns)
+    pts = []
+    for i in range(steps + 1):
+        t = math.pi / 2 + 2 * math.pi * turns * i / steps
+        pts.append((A * math.sin(t), y0 + (y1 - y0) * i / steps + B * math.cos(t), math.cos(t) > 0))
+    runs, cur, side = [], [], None
+    for x, y, front in pts:
+        if front != side and cur:
+            runs.append((side, cur + [(x, y)]))
+            cur = []
+        cur.append((x, y))
+        side = front
+    runs.append((side, cur))
+
+    def line(ps):
+        return 'M' + 'L'.join(f'{n(x)} {n(y)}' for x, y in ps)
+    back = ''.join(line(ps) for f, ps in runs if not f)
+    front = ''.join(line(ps) for f, ps in runs if f)
+    over = ''.join(line([(x, y) for x, y in ps if abs(x) < 7.4 * w + 5 * w]) for f, ps in runs if f
+                   and any(abs(x) < 7.4 * w + 5 * w for x, y in ps))
+    ex, ey = pts[-1][0], pts[-1][1]
+    tail = f'M{n(ex)} {n(ey)}C{n(ex - 3 * w)} {n(ey + 5)} {n(ex - 6 * w)} {n(ey + 8)} {n(ex - 10 * w)} {n(ey + 9)}'
+    hx, hy = 13 * w, 17
+    neck = f'M{n(A)} {n(y0)}C{n(A + 8 * w)} {n(y0 - 9)} {n(A + 7 * w)} {n(hy + 10)} {n(hx + 9 * w)} {n(hy + 1)}'
+    # the head turned to look at the grip and a little up: its frame's x axis points left
+    s = 0.62 * w * hs
+    tr = lambda px, py: (hx + 9 * w - px * s, hy + 1 + py * s - px * s * 0.28)  # noqa: E731
+
+    head = ''
+    for tok in re.findall(r'[A-Za-z]|-?\d*\.?\d+ -?\d*\.?\d+', _VIPER_HEAD):
+        if tok[0].isalpha():
+            head += tok
+        else:
+            px, py = (float(v) for v in tok.split())
+            qx, qy = tr(px, py)
+            head += f'{n(qx)} {n(qy)} '
+    ex_, ey_ = tr(11.5, -4.2)
+    er = 2 * s
+    eye = (f'M{n(ex_ - er)} {n(ey_)}A{n(er)} {n(er)} 0 1 0 {n(ex_ + er)} {n(ey_)}'
+           f'A{n(er)} {n(er)} 0 1 0 {n(ex_ - er)} {n(ey_)}Z')
+    t0, t1, t2, t3 = tr(22, 1.4), tr(33, 1.4), tr(37, -1.6), tr(37, 4.4)
+    tongue = (f'M{n(t0[0])} {n(t0[1])}L{n(t1[0])} {n(t1[1])}L{n(t2[0])} {n(t2[1])}'
+              f'M{n(t1[0])} {n(t1[1])}L{n(t3[0])} {n(t3[1])}')
+    first = line(runs[0][1][:8])          # where the coil leaves the neck, inked again over the neck's rim
+    return back, front, over, tail, neck, head.strip(), eye, tongue, first
+
+
+# The skull, drawn once, front view, 100 units wide and 108 high: the rounded cranium, the
+# temples drawing in above the cheekbones, which stand out at the sides, the upper jaw below them
+# with its row of teeth, the lower jaw and chin; the eye sockets, the nose cavity shaped as an
+# upturned heart and the gaps between the teeth in bare skin.
+_SKULL = ('M50 0C72 0 90 14 92 36C93 48 90 56 86 62C90 65 92 71 87 75.5C83 78.5 78 78 75 80'
+          'L74 91C73 100 67 106 58 108L50 108')
+_SKULL_EYE = 'M56 41C57 33 73 32 80 38C85 43 84 54 76 57.5C70 60 60 58 57 53C55.5 49.5 55.5 45 56 41Z'
+_SKULL_NOSE = 'M50 60.5C53 64 57.5 70 56 74C54.5 76 51.5 75.5 50 72.5'
+
+
+def skull_paths(teeth=6):
+    """The skull's solid, its hollows (eye sockets and nose) and the lines between its teeth."""
+    solid = _local_half(_SKULL, 1.0)
+    hollows = _SKULL_EYE + _mirror(_SKULL_EYE) + _local_half(_SKULL_NOSE, 0.6)
+    gaps = 'M32 92.5L68 92.5' if teeth else ''
+    for i in range(teeth):
+        x = 34 + 32 * (i + 0.5) / teeth
+        gaps += f'M{_num(x)} 83.5L{_num(x)} 101'
+    return solid, hollows, gaps
+
+
+def skull_svg(cv, colour, cx, cy, size, fx, fy, fw, fh, teeth=6, gap=0.0, t=2.6):
+    """The skull centred on (cx, cy), size units wide (field units as dagger_svg); the lines between
+    the teeth t skull units wide (at least 0.8 px); gap > 0 a rim of bare skin round it."""
+    n = _num
+    u = min(fw, fh) / 100
+    k = size / 100
+    tr = (f'translate({n(fx + (fw - 100 * u) / 2)} {n(fy + (fh - 100 * u) / 2)}) scale({u:.4f}) '
+          f'translate({n(cx - size / 2)} {n(cy - size * 0.54)}) scale({k:.4f})')
+    solid, hollows, gaps = skull_paths(teeth)
+    ink, bare = cv.paint(colour), cv.paint('paper')
+    out = ''
+    if gap > 0:
+        out += ''.join(f'<path d="{d}" transform="{tr}" fill="{bare}" stroke="{bare}" '
+                       f'stroke-width="{n(2 * gap / k)}" stroke-linejoin="round"/>' for d in subpaths(solid))
+    # each subpath on its own: a shape and its mirror image wind opposite ways, and in one path
+    # they would cancel where they overlap along the middle
+    out += ''.join(f'<path d="{d}" transform="{tr}" fill="{ink}"/>' for d in subpaths(solid))
+    hol = cv.paint('ink') if colour == 'paper' else bare     # a bare skull has inked hollows
+    out += ''.join(f'<path d="{d}" transform="{tr}" fill="{hol}"/>' for d in subpaths(hollows))
+    if gaps:
+        tw = max(t, 0.8 / (u * k))
+        out += f'<path d="{gaps}" transform="{tr}" stroke="{hol}" stroke-width="{n(tw)}"/>'
+    return out
+
+
+def drop_path(cx, cy, r):
+    """A drop of blood falling: a round belly of radius r centred on (cx, cy), drawn up to a point."""
+    n = _num
+    return (f'M{n(cx)} {n(cy - 2.7 * r)}C{n(cx + 0.3 * r)} {n(cy - 1.7 * r)} {n(cx + r)} {n(cy - 0.9 * r)} '
+            f'{n(cx + r)} {n(cy)}A{n(r)} {n(r)} 0 0 1 {n(cx - r)} {n(cy)}'
+            f'C{n(cx - r)} {n(cy - 0.9 * r)} {n(cx - 0.3 * r)} {n(cy - 1.7 * r)} {n(cx)} {n(cy - 2.7 * r)}Z')
+
+
+def blade_layer(cv, kind, pos, kv, fx, fy, fw, fh):
+    """The layers dagger, skull and drop (see layer_svg)."""
+    c = pos[0] if pos and pos[0] in ('ink', 'paper', 'grey') else 'ink'
+    # dagger COLOUR from=x,y to=x,y (field units) [w=1] [gap=3] [plain] [line=2] [snake=1.5 body=1 head=1] [flip]
+    if kind == 'dagger':
+        (x0, y0), (x1, y1) = _pt(kv['from']), _pt(kv['to'])
+        return dagger_svg(cv, c, x0, y0, x1, y1, fx, fy, fw, fh, float(kv.get('w', 1)),
+                          float(kv.get('gap', 3)), 'plain' not in pos, 'plain' not in pos, float(kv.get('line', 0)),
+                          float(kv.get('snake', 0)), float(kv.get('body', 1)), 'flip' in pos, float(kv.get('head', 1)))
+    if kind == 'skull':                     # skull COLOUR at=x,y size=60 (field units) [teeth=6] [gap=0] [t=2.6]
+        cx, cy = _pt(kv.get('at', '50,50'))
+        return skull_svg(cv, c, cx, cy, float(kv.get('size', 60)), fx, fy, fw, fh, int(kv.get('teeth', 6)),
+                         float(kv.get('gap', 0)), float(kv.get('t', 2.6)))
+    # drop COLOUR at=x,y r=3 (field units) [gap=1.5]: drops of blood, at=x,y;x,y;... for several
+    u = min(fw, fh) / 100
+    tr = f'translate({_num(fx + (fw - 100 * u) / 2)} {_num(fy + (fh - 100 * u) / 2)}) scale({u:.4f})'
+    r = float(kv.get('r', 3))
+    d = ''.join(drop_path(*_pt(p), r) for p in kv['at'].split(';'))
+    gap = float(kv.get('gap', 1.5))
+    bare = cv.paint('paper')
+    out = (f'<path d="{d}" transform="{tr}" fill="{bare}" stroke="{bare}" stroke-width="{_num(2 * gap)}" '
+           f'stroke-linejoin="round"/>') if gap > 0 else ''
+    return out + f'<path d="{d}" transform="{tr}" fill="{cv.paint(c)}"/>'
+
+
 # ---------------------------------------------------------------- layers
 
 def _kv(tokens):
@@ -877,6 +1098,8 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
         return (f'<path d="{halves}" transform="{tr}" {fill_attr(c)}/>'
                 f'<path d="{outline}" transform="{tr}" fill="none" stroke="{cv.paint(c)}" stroke-width="{n(t)}" '
                 f'stroke-linejoin="round" stroke-opacity="{cv.opacity(c)}"/>')
+    if kind in ('dagger', 'skull', 'drop'):
+        return blade_layer(cv, kind, pos, kv, fx, fy, fw, fh)
     raise DrawError(f'unknown layer kind {kind!r}')
 
 

@@ -218,6 +218,42 @@ class BarbedWireTest(unittest.TestCase):
         self.assertNotIn(f'stroke="{bare}"', without)
 
 
+class BladeTest(unittest.TestCase):
+    """The one dagger and the one skull every picture of them uses."""
+
+    def test_no_path_holds_a_shape_and_its_mirror_image(self):
+        # a half and its mirror image wind opposite ways: in one path they cancel along the middle
+        cv = draw.Canvas(72, 72, 'skin')
+        for layer in ('skull ink at=50,50 size=60', 'skull paper at=50,50 size=20 teeth=0',
+                      'dagger ink from=50,0 to=50,100', 'dagger ink from=50,0 to=50,100 snake=1.5'):
+            with self.subTest(layer):
+                svg = draw.layer_svg(cv, layer, 0, 0, 72, 72)
+                filled = [e for e in re.findall(r'<path [^>]*>', svg) if 'stroke=' not in e]
+                self.assertTrue(filled)
+                for e in filled:
+                    self.assertEqual(re.search(r' d="([^"]+)"', e).group(1).count('M'), 1, e[:80])
+
+    def test_skull_halves_are_mirror_images(self):
+        solid, hollows, gaps = draw.skull_paths()
+        for d in (solid, hollows, gaps):
+            pts = points(d)
+            self.assertEqual(pts, sorted((round(100 - x, 2), y) for x, y in pts))
+
+    def test_dagger_keeps_a_rim_of_skin_unless_told_not_to(self):
+        cv = draw.Canvas(72, 72, 'skin')
+        bare = cv.paint('paper')
+        rimmed = draw.layer_svg(cv, 'dagger ink from=50,0 to=50,100', 0, 0, 72, 72)
+        plain = draw.layer_svg(cv, 'dagger ink from=50,0 to=50,100 gap=0 plain', 0, 0, 72, 72)
+        self.assertIn(f'fill="{bare}" stroke="{bare}"', rimmed)
+        self.assertNotIn(bare, plain)
+
+    def test_dagger_points_where_it_is_told(self):
+        for x1, y1, turn in ((50, 100, 0), (0, 50, 90), (100, 50, -90)):
+            with self.subTest(to=(x1, y1)):
+                svg = draw.layer_svg(draw.Canvas(100, 100, 'skin'), f'dagger ink from=50,50 to={x1},{y1}', 0, 0, 100, 100)
+                self.assertIn(f'rotate({turn})', svg)
+
+
 class OneDrawingTest(unittest.TestCase):
     """Rings whose texts say the same are one drawing on every page: the same layers, placed to fit
     each signet (size and position may differ), so a change to one cannot leave the others behind."""
