@@ -651,7 +651,7 @@ def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge
         halo = body + 2 * gap / k
         out += f'<path d="{back}" {stroke} stroke="{ink}" stroke-width="{n(body)}"/>'
         out += f'<path d="{tail}" {stroke} stroke="{ink}" stroke-width="{n(body * 0.6)}"/>'
-        out += f'<path d="{neck}" {stroke} stroke="{ink}" stroke-width="{n(body)}"/>'
+        out += f'<path d="{neck}" {stroke} stroke="{ink}" stroke-width="{n(body * 0.8)}"/>'   # the neck narrower than the coils
         out += f'<path d="{head}" transform="{tr}" fill="{ink}"/><path d="{eye}" transform="{tr}" fill="{bare}"/>'
         out += f'<path d="{tongue}" {stroke} stroke="{ink}" stroke-width="{n(max(thin, 0.9 * w))}"/>'
     if gap > 0:
@@ -679,8 +679,8 @@ def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge
 # the blade (each turn a slanted loop, as seen a little from above: in front of the blade on the
 # way down, behind it on the way up), the tail thinning below; the neck rises beside the hilt to a
 # viper's broad triangular head, its jaws open towards the grip and the forked tongue out.
-_VIPER_HEAD = ('M0 -3.2C2.5 -6.5 6 -9.6 11 -9.8C16.5 -10 22 -7.2 26.5 -3.6L28 -1.8L13.5 0.4L24.5 6.2'
-               'C20 8.6 14 9.4 9 8.8C5 8.4 2 6.4 0 3.6Z')
+_VIPER_HEAD = ('M0 -2.6C2 -7 6 -10.6 11.5 -10.8C17 -11 22.5 -7.6 27 -3.8L28.5 -1.9L13 0.6L25 7'
+               'C20 9.8 14 10.6 9 10C5 9.4 2 7 0 3Z')
 
 
 def snake_paths(w=1.0, turns=1.5, hs=1.0):
