@@ -45,6 +45,21 @@ def extent(d):
     return min(ys), max(ys)
 
 
+def album_barb(x, y, t):
+    """A barb on a level strand of wire drawn as on the album's other wire (the tower wrapped in
+    wire, the wrist bracelet): a round knot on the cord and four sharp points leaning out of it
+    at fifty-five degrees from the cord, broad at the root, reaching about twice the cord's width."""
+    n = draw._num
+    r = t * 0.85
+    d = f'M{n(x - r)} {n(y)}A{n(r)} {n(r)} 0 1 0 {n(x + r)} {n(y)}A{n(r)} {n(r)} 0 1 0 {n(x - r)} {n(y)}Z'
+    for a in (55, 125, -55, -125):
+        ux, uy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        L, wr = t * 2.1, t * 0.46
+        d += (f'M{n(x - uy * wr)} {n(y + ux * wr)}L{n(x + ux * L)} {n(y + uy * L)}'
+              f'L{n(x + uy * wr)} {n(y - ux * wr)}Z')
+    return d
+
+
 def saying_svg(control):
     w, h, lines, xh, lead, wire = SAYINGS[control]
     seed = int(control[5:])
@@ -62,7 +77,9 @@ def saying_svg(control):
         n = draw._num
         half = 105.5
         for y in (n(top + shift - 8.3), n(bottom + shift + 8.3)):
-            cord, ticks, points = draw.barbed_wire_paths(f'M{n(w / 2 - half)} {y}L{n(w / 2 + half)} {y}', WIRE_T, WIRE_BARBS)
+            cord, ticks, _ = draw.barbed_wire_paths(f'M{n(w / 2 - half)} {y}L{n(w / 2 + half)} {y}', WIRE_T, WIRE_BARBS)
+            points = ''.join(album_barb(w / 2 - half + 2 * half * (i + 0.5) / WIRE_BARBS, float(y), WIRE_T)
+                             for i in range(WIRE_BARBS))
             body += (f'<path d="{cord}" fill="none" stroke="#fff" stroke-width="{n(WIRE_T)}" stroke-linecap="round"/>'
                      f'<path d="{points}" fill="#fff"/>'
                      f'<path d="{ticks}" fill="none" stroke="#6e6e6e" stroke-width="{n(WIRE_T * 0.4)}" stroke-linecap="round"/>')

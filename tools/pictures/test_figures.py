@@ -173,9 +173,33 @@ class BlackletterTest(unittest.TestCase):
         self.assertGreaterEqual(stem, 4)
         self.assertLessEqual(foot, stem / 2)
 
+    def test_bar_of_n_is_heavier_than_the_join_of_i(self):
+        # н and и share their stems; at real size they are told apart by what lies between them:
+        # the bar of н a stroke of the pen, the join of и a hairline (slanted, so a column crosses
+        # more of it than its width, yet still thinner). Ink down the letter's middle column:
+        def between(ch):
+            px, cols, _ = self.columns(ch, xh=48)
+            inked = [x for x in range(200) if cols[x]]
+            mid = (inked[0] + inked[-1]) // 2
+            return sum(px[y][mid] for y in range(80))
+        self.assertGreater(between('н'), 1.25 * between('и'))
+
     def test_unknown_letters_are_named(self):
         with self.assertRaisesRegex(draw.DrawError, "no letter 'Q'"):
             draw.blackletter_path('нQ', 0, 0, 12)
+
+
+class LetteredSayingsTest(unittest.TestCase):
+    """The sayings' SVG sources are what letter_sayings.py writes from the lettering as it is now."""
+
+    def test_sources_are_up_to_date(self):
+        import letter_sayings
+        for control, make in [(c, letter_sayings.saying_svg) for c in letter_sayings.SAYINGS] + \
+                             [(c, letter_sayings.slanted_svg) for c in letter_sayings.SLANTED]:
+            with self.subTest(control=control):
+                with open(os.path.join(letter_sayings.OUT, control + '.svg'), encoding='utf-8') as f:
+                    self.assertEqual(f.read(), make(control),
+                                     'run python3 tools/pictures/letter_sayings.py, then generate.py')
 
 
 class BarbedWireTest(unittest.TestCase):
