@@ -521,7 +521,9 @@ def barbed_wire_paths(d, t, barbs, twist=None):
 #          y 49 from the breastbone out to (22,45) and (78,45); nipples (33,39.5) and (67,39.5); navel (50,86)
 #   back:  the spine from (50,4) down; shoulder blades round (30,26) and (70,26)
 #   legs:  kneecaps centred on (26,56) and (74,56), 16 wide and 20 high (their lower rims drawn)
-FIGURE_PARTS = {'torso': 'collarbones', 'back': 'spine,blades', 'legs': 'knees'}
+#   chest: the torso's frame (same neck, shoulders and collarbones), the chest muscles' lower edges
+#          open curves from (45.5,46) out and up into the armpits at (16.5,36.5)
+FIGURE_PARTS = {'torso': 'collarbones', 'back': 'spine,blades', 'legs': 'knees', 'chest': 'collarbones,chest'}
 
 
 def _mirror(d):
@@ -547,6 +549,14 @@ _TORSO_OUTLINE = ('M39 -40C38.6 -33 38.8 -27 37.6 -21C35.6 -12 29.5 -7.6 21.5 -4
                   'M13.6 36C13 56 13 84 13.6 112M13.6 36Q15.4 32.6 17.6 33.4C20 46 22.6 62 22.8 80'
                   'C23 92 21.8 104 20.8 112')
 
+# The chest seen close, for stars and emblems on it: the torso's neck, shoulders and outer arm line,
+# but each arm parted from the chest by one line starting at the armpit, and the chest muscles'
+# lower edges drawn as open curves rising into the armpits, so no line runs across the chest like a
+# hem and no second line down the side like a vest's.
+_CHEST_OUTLINE = ('M39 -40C38.6 -33 38.8 -27 37.6 -21C35.6 -12 29.5 -7.6 21.5 -4.8C12.5 -1.8 4.8 2.8 2.4 12'
+                  'C0.4 20 0.3 40 1 70C1.4 88 1.8 100 2 112'
+                  'M16 38.5C14.4 56 13.8 84 14.2 112')
+
 _FIGURES = {
     # outline (left half), details (left half) by part
     'torso': (_TORSO_OUTLINE,
@@ -557,6 +567,11 @@ _FIGURES = {
                'chest': 'M50 49L31 49.5C27 49.6 24 48 22 45',
                'nipples': 'M33 38C34.6 38 34.6 41 33 41C31.4 41 31.4 38 33 38',
                'navel': 'M48.8 86Q50 88.5 51.2 86'}),
+    'chest': (_CHEST_OUTLINE,
+              {'collarbones': 'M47 5.5C41 3.5 34 7 27.5 5.8C24.5 5.2 22 4 19 3.2M47.5 7Q50 9 52.5 7'
+                               'M40.5 -27C42.5 -17 44.5 -7 46.8 3.5',
+               'chest': 'M45 45.5C40 48.2 31 48.8 25 46.8C21 45.2 18.5 41.5 16.5 36.5',
+               'nipples': 'M33 38C34.6 38 34.6 41 33 41C31.4 41 31.4 38 33 38'}),
     'back': (_TORSO_OUTLINE,
              {'spine': 'M50 4L50 100', 'blades': 'M41 13C34 11 26 13 22 19C25 29 31 38 39 43'}),
     'legs': ('M0 -16C0 6 5 28 12 44C9 51 9 61 13 68C9 80 9 96 14 122'
@@ -573,7 +588,7 @@ _FIGURES = {
 def figure_paths(name, parts):
     """Outline and detail path data of a figure (see FIGURE_PARTS), both halves."""
     if name not in _FIGURES:
-        raise DrawError(f'unknown figure {name!r} (torso, back, legs)')
+        raise DrawError(f'unknown figure {name!r} (torso, chest, back, legs)')
     outline, details = _FIGURES[name]
     bad = [p for p in parts if p not in details]
     if bad:
@@ -1070,7 +1085,7 @@ def layer_svg(cv, layer, fx, fy, fw, fh):
             inside = cv.paint(kv.get('wash', 'paper' if c != 'paper' else 'ink'))
             out += f'<g filter="url(#{fid})"><g transform="{tr}">{coloured(inside)}</g></g>'
         return out
-    if kind == 'figure':                    # figure torso|back|legs COLOUR at=x,y size=1 t=0.03 [parts=a,b|none]
+    if kind == 'figure':                    # figure torso|chest|back|legs COLOUR at=x,y size=1 t=0.03 [parts=a,b|none]
         c = col(1)
         ax, ay = (100 * v for v in _pt(kv.get('at', '0.5,0')))
         s = float(kv.get('size', 1))
