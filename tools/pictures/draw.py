@@ -644,11 +644,12 @@ def dagger_paths(w=1.0):
 
 
 def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge=True, binding=True, line=0.0,
-               snake=0.0, snake_w=1.0, flip=False, head_s=1.0):
+               snake=0.0, snake_w=1.0, flip=False, head_s=1.0, head_at=(0.0, 0.0)):
     """The dagger from the top of its pommel (x0, y0) to its point (x1, y1), in field units (0..100
     across the field's shorter side); a rim of bare skin gap units wide round it; its ridge and
     binding as lines of bare skin; line > 0 draws the blade as an outline line units wide, washed;
-    snake > 0 coils a snake that many turns round the blade (snake_w: its thickness), flip mirrors it."""
+    snake > 0 coils a snake that many turns round the blade (snake_w: its thickness), flip mirrors it;
+    head_s scales the snake's head and head_at moves it (out from the blade, up towards the pommel)."""
     n = _num
     length = math.hypot(x1 - x0, y1 - y0)
     k = length / 100
@@ -661,7 +662,7 @@ def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge
     out = ''
     thin = max(0.7 / (u * k), 1.1 / k)        # never thinner than 0.7 px
     if snake:
-        back, front, over, tail, neck, head, eye, tongue, first = snake_paths(w * snake_w, snake, head_s)
+        back, front, over, tail, neck, head, eye, tongue, first = snake_paths(w * snake_w, snake, head_s, head_at)
         body = 6.4 * w * snake_w
         stroke = f'fill="none" stroke-linecap="round" stroke-linejoin="round" transform="{tr}"'
         halo = body + 2 * gap / k
@@ -699,7 +700,7 @@ _VIPER_HEAD = ('M0 -2.6C2 -7 6 -10.6 11.5 -10.8C17 -11 22.5 -7.6 27 -3.8L28.5 -1
                'C20 9.8 14 10.6 9 10C5 9.4 2 7 0 3Z')
 
 
-def snake_paths(w=1.0, turns=1.5, hs=1.0):
+def snake_paths(w=1.0, turns=1.5, hs=1.0, head_at=(0.0, 0.0)):
     """(behind, in front, in front over the blade, tail, neck, head, eye, tongue, the coil's start) path data."""
     n = _num
     A, B = 15 * w, 7.5 * w
@@ -726,7 +727,7 @@ def snake_paths(w=1.0, turns=1.5, hs=1.0):
                    and any(abs(x) < 7.4 * w + 5 * w for x, y in ps))
     ex, ey = pts[-1][0], pts[-1][1]
     tail = f'M{n(ex)} {n(ey)}C{n(ex - 3 * w)} {n(ey + 5)} {n(ex - 6 * w)} {n(ey + 8)} {n(ex - 10 * w)} {n(ey + 9)}'
-    hx, hy = 13 * w, 17
+    hx, hy = 13 * w + head_at[0], 17 - head_at[1]      # head_at: a large head raised clear of the hilt
     neck = f'M{n(A)} {n(y0)}C{n(A + 8 * w)} {n(y0 - 9)} {n(A + 7 * w)} {n(hy + 10)} {n(hx + 9 * w)} {n(hy + 1)}'
     # the head turned to look at the grip and a little up: its frame's x axis points left
     s = 0.62 * w * hs
@@ -808,12 +809,14 @@ def drop_path(cx, cy, r):
 def blade_layer(cv, kind, pos, kv, fx, fy, fw, fh):
     """The layers dagger, skull and drop (see layer_svg)."""
     c = pos[0] if pos and pos[0] in ('ink', 'paper', 'grey') else 'ink'
-    # dagger COLOUR from=x,y to=x,y (field units) [w=1] [gap=3] [plain] [line=2] [snake=1.5 body=1 head=1] [flip]
+    # dagger COLOUR from=x,y to=x,y (field units) [w=1] [gap=3] [plain] [line=2] [snake=1.5 body=1 head=1
+    # [head_at=out,up]] [flip]
     if kind == 'dagger':
         (x0, y0), (x1, y1) = _pt(kv['from']), _pt(kv['to'])
         return dagger_svg(cv, c, x0, y0, x1, y1, fx, fy, fw, fh, float(kv.get('w', 1)),
                           float(kv.get('gap', 3)), 'plain' not in pos, 'plain' not in pos, float(kv.get('line', 0)),
-                          float(kv.get('snake', 0)), float(kv.get('body', 1)), 'flip' in pos, float(kv.get('head', 1)))
+                          float(kv.get('snake', 0)), float(kv.get('body', 1)), 'flip' in pos, float(kv.get('head', 1)),
+                          _pt(kv.get('head_at', '0,0')))
     if kind == 'skull':                     # skull COLOUR at=x,y size=60 (field units) [teeth=6] [gap=0] [t=2.6]
         cx, cy = _pt(kv.get('at', '50,50'))
         return skull_svg(cv, c, cx, cy, float(kv.get('size', 60)), fx, fy, fw, fh, int(kv.get('teeth', 6)),
