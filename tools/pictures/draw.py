@@ -695,9 +695,9 @@ def dagger_svg(cv, colour, x0, y0, x1, y1, fx, fy, fw, fh, w=1.0, gap=3.0, ridge
 # The snake coiled round the dagger, in the dagger's frame: its thick body winds turns times round
 # the blade (each turn a slanted loop, as seen a little from above: in front of the blade on the
 # way down, behind it on the way up), the tail thinning below; the neck rises beside the hilt to a
-# viper's broad triangular head, its jaws open towards the grip and the forked tongue out.
-_VIPER_HEAD = ('M0 -2.6C2 -7 6 -10.6 11.5 -10.8C17 -11 22.5 -7.6 27 -3.8L28.5 -1.9L13 0.6L25 7'
-               'C20 9.8 14 10.6 9 10C5 9.4 2 7 0 3Z')
+# viper's broad triangular head, its jaws gaping wide towards the grip and the forked tongue out.
+_VIPER_HEAD = ('M0 -2.6C2 -7 6 -10.6 11.5 -10.8C17 -11 22.5 -7.6 27 -3.8L28.5 -1.9L11.5 1.2L24.5 10.5'
+               'C20 13.2 14 13.6 9 12.6C5 11.6 2 8 0 3Z')
 
 
 def snake_paths(w=1.0, turns=1.5, hs=1.0, head_at=(0.0, 0.0)):
