@@ -3,6 +3,7 @@
     python3 -m unittest discover -s tools/pictures -p 'test_*.py'
 """
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -152,6 +153,19 @@ class CommittedPicturesTest(unittest.TestCase):
                 with self.subTest(f'{e.unit}/{e.control}'):
                     self.assertTrue(os.path.exists(os.path.join(manifest.ROOT, e.source)), e.source)
 
+    def test_every_motif_in_the_library_is_used_by_a_picture(self):
+        # motifs/game.json is what CREDITS.md credits: a silhouette no picture draws any more is
+        # dropped from it rather than credited and carried along
+        named = set()
+        for d, _, files in os.walk(os.path.join(HERE, 'src')):
+            for f in files:
+                with open(os.path.join(d, f), encoding='utf-8') as src:
+                    named |= set(re.findall(r'\b((?:game|own):[a-z0-9-]+)', src.read()))
+        for code in ('draw.py', 'letter_sayings.py'):
+            with open(os.path.join(HERE, code), encoding='utf-8') as src:
+                named |= set(re.findall(r'\b((?:game|own):[a-z0-9-]+)', src.read()))
+        self.assertEqual(sorted(set(draw.motifs()) - named), [])
+
     def test_icon_is_a_32_pixel_palette_png(self):
         with open(os.path.join(manifest.ROOT, 'content', 'icon.png'), 'rb') as f:
             data = f.read()
@@ -208,7 +222,7 @@ class GeneratorTest(unittest.TestCase):
             with open(os.path.join(src, 'a.svg'), 'w') as f:
                 f.write('<svg xmlns="http://www.w3.org/2000/svg" width="21" height="13"><rect width="21" height="7" fill="#123"/></svg>')
             with open(os.path.join(src, 'b.pic'), 'w') as f:
-                f.write('template: skin\nlayer: motif game:rose ink\n')
+                f.write('template: skin\nlayer: motif game:owl ink\n')
             for source, model in [('a.svg', 'grey'), ('a.svg', 'ycc444'), ('b.pic', 'ycc420')]:
                 for scale in manifest.SCALES:
                     with self.subTest(source=source, model=model, scale=scale):
@@ -278,7 +292,7 @@ class DrawTest(unittest.TestCase):
         layers = ['fill grey', 'half tl ink', 'band diag paper w=0.2', 'cross ink', 'saltire ink',
                   'checker 3 ink', 'stripes h 3 ink', 'rays 8 ink', 'dot paper r=0.1', 'ring ink',
                   'box ink', 'diamond ink', 'tri ink', 'frame ink', 'shape heart ink', 'line ink from=0,0 to=1,1',
-                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:rose paper size=0.5 line=1',
+                  'path ink d=M10_10L90_90 stroke=0.05', 'motif game:owl paper size=0.5 line=1',
                   'text ink "ЗЛО/ВОР 1937" size=0.15']
         for template in sorted(draw.TEMPLATES):
             with self.subTest(template):
