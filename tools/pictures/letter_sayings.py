@@ -1,8 +1,9 @@
 """Writes the SVG sources of the album's sayings lettered with a broad pen: the blackletter ones
-(tattooalbum Image66, Image69, Image71) and the slanted capitals of Image65. The blackletter words set by draw.blackletter_path, two lines centred in the picture as one
-block, Image71 between two strands of the one barbed wire (draw.barbed_wire_paths); the design is a
-mask the ink is laid through, softened as on the album's other pictures, on the sayings' shared
-skin ground. Run it after changing the blackletter, then generate the pictures:
+(tattooalbum Image66, Image69, Image71) and the slanted capitals of Image65. The blackletter words
+are set by draw.blackletter_path, two lines centred in the picture as one block, Image71's between
+two strands of the one barbed wire (draw.barbed_wire_paths); the design is a mask the ink is laid
+through, softened as on the album's other pictures, on the sayings' shared skin ground.
+Run it after changing the blackletter, then generate the pictures:
 
     python3 tools/pictures/letter_sayings.py              # all four sources
     python3 tools/pictures/letter_sayings.py Image69      # one
